@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "platform/sdl.h"
+#include "platform/textures.h"
+
+namespace kestrune {
+
+/// Draws frames into a window, with the content area stretched over all of it.
+class Painter {
+public:
+    Painter(SDL_Window& window, Fonts& fonts);
+
+    void present(const DrawList& list);
+    /// To be called when the graphics device has lost its textures.
+    void forgetTextures() { textures_.clear(); }
+
+private:
+    void draw(const Sprite& sprite);
+    SDL_Texture* textureOf(const Sprite::Content& content);
+    void clipTo(const Rect& clip);
+
+    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    Textures textures_;
+    /// From content coordinates to the window's pixels.
+    Transform stretch_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace kestrune
