@@ -1,0 +1,10 @@
+#include "packs/packs.h"
+
+namespace kestrune {
+
+std::vector<SceneEntry> levels() {
+    std::vector<SceneEntry> scenes;
+    return scenes;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "shell/state/app.h"
+
+namespace kestrune {
+
+/// Every scene outside the levels.
+std::vector<SceneEntry> screens();
+
+}  // namespace kestrune

@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+
+#include "packs/packs.h"
+#include "support/solution.h"
+
+namespace kestrune {
+namespace {
+
+std::vector<std::string> levelNames() {
+    std::vector<std::string> names;
+    for (const SceneEntry& level : levels()) names.push_back(level.name);
+    return names;
+}
+
+class Solution : public testing::TestWithParam<std::string> {};
+
+TEST_P(Solution, WinsThreeStarsAndStoresThem) {
+    const LevelId level = LevelId::fromSceneName(GetParam()).value();
+    TestGame game({.scene = GetParam()});
+    const Duration enteredAt = game.app().engine.stage.now();
+
+    play(game, readSolution(level));
+    const Flight flight = watchFlight(game);
+    ASSERT_TRUE(flight.finished);
+    EXPECT_EQ(flight.stars, 3);
+
+    const auto secondsTaken = static_cast<int>((game.app().engine.stage.now() - enteredAt) / 1s);
+    game.wait(15s);
+    if (!level.scored()) {
+        EXPECT_EQ(game.stored("stelle", level.starsKey()), 0);
+        EXPECT_EQ(game.stored("score", level.scoreKey()), std::nullopt);
+        return;
+    }
+    EXPECT_EQ(game.stored("stelle", level.starsKey()), 3);
+    if (level.pack <= 2) {
+        EXPECT_EQ(game.stored("score", level.scoreKey()), 3000 + 50 * (60 - secondsTaken));
+    } else {
+        EXPECT_THAT(game.stored("score", level.scoreKey()),
+                    testing::AnyOf(3000, 3400, 3800, 4200, 4600, 5000));
+    }
+    if (const auto next = level.next()) {
+        EXPECT_EQ(game.stored("stelle", next->unlockKey()), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, Solution, testing::ValuesIn(levelNames()),
+                         [](const auto& level) { return level.param; });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Solution);
+
+}  // namespace
+}  // namespace kestrune
