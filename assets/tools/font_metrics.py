@@ -41,7 +41,7 @@ class Font:
     def _wrap(self, text, room):
         lines = []
         for paragraph in text.split("\n"):
-            first, *rest = paragraph.split(" ")
+            first, *rest = paragraph.strip().split(" ")
             lines.append(first)
             for word in rest:
                 if self._width(f"{lines[-1]} {word}") <= room:
