@@ -33,7 +33,8 @@ void Node::toFront() {
 void Node::toBack() {
     if (parent_ == nullptr) return;
     toFront();
-    std::ranges::rotate(parent_->children_, parent_->children_.end() - 1);
+    auto& siblings = parent_->children_;
+    std::rotate(siblings.begin(), siblings.end() - 1, siblings.end());
 }
 
 void Node::remove() {

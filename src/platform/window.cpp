@@ -8,16 +8,18 @@
 namespace kestrune {
 namespace {
 
-/// SDL falls back on a driver that draws into nothing when it finds no display. That is of no use to a
-/// player, so it counts only if it was asked for by name.
-bool hasDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr || (driver != "offscreen" && driver != "dummy");
+/// Left to itself on Linux, SDL settles for a driver that draws into nothing when it finds no display, and
+/// Wayland's library complains if it is tried outside a login. SDL_VIDEODRIVER still overrides this choice.
+SdlSystem startVideo() {
+    if (std::string_view(SDL_GetPlatform()) == "Linux") {
+        const bool loggedIn = SDL_getenv("XDG_RUNTIME_DIR") != nullptr;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, loggedIn ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+    }
+    return SdlSystem(SDL_INIT_VIDEO);
 }
 
 SDL_Window* openWindow(const SdlSystem& video) {
     if (!video.running()) throw SdlError("no display to open a window on");
-    if (!hasDisplay()) throw std::runtime_error("no display to open a window on");
 
     // SDL then reports the first finger as the mouse, so the two act as one touch.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -45,7 +47,7 @@ Key keyOf(SDL_Keycode code) {
 }  // namespace
 
 Window::Window(const Assets& assets, Fonts& fonts, std::ostream& console)
-    : console_(console), window_(openWindow(video_)), painter_(*window_, fonts) {
+    : console_(console), video_(startVideo()), window_(openWindow(video_)), painter_(*window_, fonts) {
     if (const Surface icon{IMG_Load(assets.file("icon.png").c_str())}) {
         SDL_SetWindowIcon(window_.get(), icon.get());
     }

@@ -41,7 +41,7 @@ private:
     Vec2 toContent(int x, int y) const;
 
     std::ostream& console_;
-    SdlSystem video_{SDL_INIT_VIDEO};
+    SdlSystem video_;
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Painter painter_;
     DrawList drawList_;
