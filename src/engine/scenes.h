@@ -37,6 +37,8 @@ public:
     /// The scene that is shown, or arriving. Empty before the first change.
     const std::string& current() const { return currentName_; }
     bool changing() const { return change_.has_value(); }
+    /// The effect under way, or none.
+    Transition transition() const { return change_ ? change_->transition : Transition{}; }
 
     /// Lets one frame pass for the effect under way, or else for the current scene.
     void advance();

@@ -12,6 +12,8 @@ enum class Effect { None, CrossFade, SlideLeft, SlideRight, SlideUp, SlideDown, 
 struct Transition {
     Effect effect = Effect::None;
     Duration time{};
+
+    friend bool operator==(const Transition&, const Transition&) = default;
 };
 
 enum class Role { Leaving, Arriving };

@@ -1,13 +1,24 @@
 #include "shell/screens.h"
 
-#include "shell/main_menu.h"
-
 namespace kestrune {
 
 std::vector<SceneEntry> screens() {
-    return {
+    std::vector<SceneEntry> screens{
         {"menu", buildMainMenu},
+        {"gamepacks", buildPackCarousel},
+        {"settingsV", buildSettings},
+        {"risultatipre", buildScoresMenu},
+        {"highs", buildTotalScore},
+        {"archs", buildAchievements},
+        // No button leads to these; --scene shows them.
+        {"come", buildHowToPlay},
+        {"dark", buildOlderLevelSelect},
     };
+    for (int pack = 1; pack <= kPacks; ++pack) {
+        screens.push_back(
+            {std::string(packMenuScene(pack)), [pack](App& app) { return buildLevelSelect(app, pack); }});
+    }
+    return screens;
 }
 
 }  // namespace kestrune

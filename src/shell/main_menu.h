@@ -1,9 +1,0 @@
-#pragma once
-
-#include "shell/state/app.h"
-
-namespace kestrune {
-
-std::unique_ptr<Scene> buildMainMenu(App& app);
-
-}  // namespace kestrune

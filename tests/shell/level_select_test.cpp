@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "support/matchers.h"
+#include "support/test_game.h"
+
+namespace kestrune {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+TEST(LevelSelect, ShowsThePacksOwnProgressOnTwoPages) {
+    TestGame game({.scene = "eureka",
+                   .stored = {{"stelle", "estars", 3},
+                              {"stelle", "eposs7", 1},
+                              {"stelle", "estars7", 2},
+                              {"stelle", "eposs8", 2},
+                              {"stelle", "eposs20", 1},
+                              {"stelle", "estars20", 1},
+                              {"stelle", "poss2", 1},
+                              {"stelle", "stars2", 3}}});
+    EXPECT_THAT(game.look("level1.png"), At(200, 150));
+    EXPECT_THAT(game.look("level7.png"), At(420, 450));
+    EXPECT_THAT(game.all("levelx.png"), SizeIs(8));
+    EXPECT_THAT(game.all("yellstar.png"),
+                ElementsAre(At(240, 230), At(200, 230), At(160, 230), At(460, 530), At(420, 530)));
+
+    game.tap("back2.png");
+    EXPECT_FALSE(game.sees("back2.png"));
+    game.wait(750ms);
+    EXPECT_THAT(game.look("level20.png"), At(1080, 450));
+    EXPECT_THAT(game.all("yellstar.png"), ElementsAre(At(1120, 530)));
+
+    game.tap("back.png");
+    EXPECT_TRUE(game.sees("back2.png"));
+    game.wait(750ms);
+    EXPECT_EQ(game.scene(), "eureka");
+    EXPECT_THAT(game.look("level1.png"), At(200, 150));
+}
+
+TEST(LevelSelect, ThePagesEndAtTheirPlacesHoweverFastTheyAreTurned) {
+    TestGame game({.scene = "inception", .stored = {{"stelle", "poss11", 1}}});
+    for (const char* button : {"back2.png", "back.png", "back2.png", "back.png", "back2.png"}) {
+        game.tap(button);
+        game.wait(650ms);
+    }
+    game.wait(100ms);
+    EXPECT_THAT(game.look("level11.png"), At(200, 150));
+}
+
+TEST(LevelSelect, ALockedLevelOnlySounds) {
+    TestGame game({.scene = "darks"});
+    game.tap("levelx.png");
+    game.wait(1s);
+    EXPECT_THAT(game.heard(), ElementsAre(Heard{"butt.wav", 2}));
+    EXPECT_EQ(game.scene(), "darks");
+    EXPECT_THAT(game.look("bgnn4.png"), At(640, 165));
+}
+
+TEST(LevelSelect, OnlyTheBackButtonFadesTheSceneryAndNeverThatOfTheFirstPack) {
+    for (const auto& [menu, layer] : {std::pair{"inception", "bgn2.png"},
+                                      {"eureka", "bgnn2.png"},
+                                      {"colors", "bgnn3.png"},
+                                      {"darks", "bgnn4.png"}}) {
+        for (const bool byKey : {false, true}) {
+            TestGame game({.scene = menu});
+            game.wait(500ms);
+            EXPECT_EQ(game.look(layer).alpha, 1) << menu;
+            byKey ? game.pressBackKey() : game.tap("back.png");
+            game.settle();
+            EXPECT_EQ(game.find(layer)->alpha, byKey || menu == std::string("inception") ? 1 : 0) << menu;
+        }
+    }
+}
+
+TEST(OlderLevelSelect, ShowsThreeSlotsUnderEachOpenLevelAndDimsTheLateLockedOnes) {
+    TestGame game({.scene = "dark", .stored = {{"stelle", "cposs5", 1}, {"stelle", "cstars5", 2}}});
+    game.wait(100ms);
+    const auto cornerAt = [&game](const char* picture, float x, float y) {
+        const Vec2 centre = Vec2{x, y} + game.find(picture)->size() / 2;
+        return At(centre.x, centre.y);
+    };
+    EXPECT_THAT(game.look("level5.png"), cornerAt("level5.png", 960, 20));
+    EXPECT_THAT(game.all("yellstar.png"),
+                ElementsAre(cornerAt("yellstar.png", 980, 120), cornerAt("yellstar.png", 1010, 120)));
+    EXPECT_THAT(game.all("gstar.png"), SizeIs(4));
+    EXPECT_EQ(std::ranges::count(game.all("levelx.png"), 1.0F, &Seen::alpha), 9);
+    EXPECT_EQ(std::ranges::count(game.all("levelx.png"), 0.5F, &Seen::alpha), 9);
+}
+
+TEST(OlderLevelSelect, IgnoresLockedIconsStrayReleasesOnLevelOneAndAnAbandonedBackButton) {
+    TestGame game({.scene = "dark"});
+    game.tap("levelx.png");
+    game.drag({640, 780}, game.look("level1.png").centre);
+    game.press({95, 715});
+    game.moveTo({25, 715});
+    game.moveTo({95, 715});
+    game.release();
+    EXPECT_EQ(game.scene(), "dark");
+    EXPECT_THAT(game.heard(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace kestrune
