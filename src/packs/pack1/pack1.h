@@ -1,0 +1,15 @@
+#pragma once
+
+#include <span>
+
+#include "levelscene/record/first_level.h"
+
+namespace kestrune::first {
+
+extern const FirstLevel incL1, incL2, incL3, incL4, incL5, incL6, incL7, incL8, incL9, incL10, incL11, incL12,
+    incL13, incL14, incL15, incL16, incL17, incL18, incL19, incL20;
+
+/// In the order of play.
+std::span<const FirstLevel* const> pack1();
+
+}  // namespace kestrune::first

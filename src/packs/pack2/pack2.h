@@ -1,0 +1,15 @@
+#pragma once
+
+#include <span>
+
+#include "levelscene/record/first_level.h"
+
+namespace kestrune::first {
+
+extern const FirstLevel eurL1, eurL2, eurL3, eurL4, eurL5, eurL6, eurL7, eurL8, eurL9, eurL10, eurL11, eurL12,
+    eurL13, eurL14, eurL15, eurL16, eurL17, eurL18, eurL19, eurL20;
+
+/// In the order of play.
+std::span<const FirstLevel* const> pack2();
+
+}  // namespace kestrune::first
