@@ -7,6 +7,7 @@ GAME_PACKAGES=(
     libbox2d-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev ca-certificates
     python3 librsvg2-bin fontconfig fonts-kaushanscript fonts-dejavu-core
     sox libsox-fmt-mp3 abcmidi fluidsynth timgm6mb-soundfont
+    xfonts-base  # SDL writes its alerts in a font of the X server
 )
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
