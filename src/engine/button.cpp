@@ -62,11 +62,13 @@ void KitButton::follow(const Touch& touch) {
 HandButton::HandButton(Stage& stage, HandButtonSetup setup)
     : Button(stage, std::move(setup.image), std::move(setup.pressedImage), setup.at),
       box_(setup.box),
-      action_(std::move(setup.action)) {}
+      action_(std::move(setup.action)),
+      onPress_(std::move(setup.onPress)) {}
 
 void HandButton::follow(const Touch& touch) {
     if (touch.phase == TouchPhase::Began) {
         setPressed(true);
+        if (onPress_) onPress_();
     } else if (touch.phase == TouchPhase::Moved) {
         const Vec2 origin = box_.aboutCentre ? contentTransform().origin : Vec2{};
         if (!box_.area.contains(touch.point - origin)) setPressed(false);

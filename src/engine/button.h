@@ -76,6 +76,8 @@ struct HandButtonSetup {
     Place at = Vec2{};
     TouchBox box;
     std::function<void()> action;
+    /// Called at the touch-down, whatever becomes of the press.
+    std::function<void()> onPress;
 };
 
 /// The hand-made button: a press is over for good once the finger moves outside the touch box.
@@ -88,6 +90,7 @@ private:
 
     TouchBox box_;
     std::function<void()> action_;
+    std::function<void()> onPress_;
 };
 
 inline HandButton& addHandButton(Node& parent, HandButtonSetup setup) {

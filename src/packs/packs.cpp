@@ -1,8 +1,11 @@
 #include "packs/packs.h"
 
 #include "levelscene/first/first_scene.h"
+#include "levelscene/second/second_scene.h"
 #include "packs/pack1/pack1.h"
 #include "packs/pack2/pack2.h"
+#include "packs/pack3/pack3.h"
+#include "packs/pack4/pack4.h"
 
 namespace kestrune {
 namespace {
@@ -20,6 +23,8 @@ std::vector<SceneEntry> levels() {
     std::vector<SceneEntry> scenes;
     addPack(scenes, 1, first::pack1());
     addPack(scenes, 2, first::pack2());
+    addPack(scenes, 3, second::pack3());
+    addPack(scenes, 4, second::pack4());
     return scenes;
 }
 

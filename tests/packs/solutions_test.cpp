@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "packs/packs.h"
+#include "support/second_controls.h"
 #include "support/solution.h"
 
 namespace kestrune {
@@ -35,8 +36,9 @@ TEST_P(Solution, WinsThreeStarsAndStoresThem) {
     if (level.pack <= 2) {
         EXPECT_EQ(game.stored("score", level.scoreKey()), 3000 + 50 * (60 - secondsTaken));
     } else {
-        EXPECT_THAT(game.stored("score", level.scoreKey()),
-                    testing::AnyOf(3000, 3400, 3800, 4200, 4600, 5000));
+        const second::CountdownRecord& countdown = secondLevel(level).countdown;
+        const int secondsLeft = countdown.seconds - std::min(secondsTaken, countdown.ticks);
+        EXPECT_EQ(game.stored("score", level.scoreKey()), 3000 + 400 * std::min(secondsLeft, 5));
     }
     if (const auto next = level.next()) {
         EXPECT_EQ(game.stored("stelle", next->unlockKey()), 1);
@@ -45,7 +47,6 @@ TEST_P(Solution, WinsThreeStarsAndStoresThem) {
 
 INSTANTIATE_TEST_SUITE_P(Level, Solution, testing::ValuesIn(levelNames()),
                          [](const auto& level) { return level.param; });
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Solution);
 
 }  // namespace
 }  // namespace kestrune

@@ -1,0 +1,12 @@
+#include "packs/pack3/pack3.h"
+
+namespace kestrune::second {
+
+std::span<const SecondLevel* const> pack3() {
+    static constexpr std::array kLevels{&colL1,  &colL2,  &colL3,  &colL4,  &colL5,  &colL6,  &colL7,
+                                        &colL8,  &colL9,  &colL10, &colL11, &colL12, &colL13, &colL14,
+                                        &colL15, &colL16, &colL17, &colL18, &colL19, &colL20};
+    return kLevels;
+}
+
+}  // namespace kestrune::second
