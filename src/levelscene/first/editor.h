@@ -5,8 +5,7 @@
 
 namespace kestrune::first {
 
-/// The one editor of a level, whichever piece it serves. While it is open no other opens, and play is
-/// refused.
+/// The one editor of a level, whichever piece it serves. While it is open, play and other editors wait.
 class Editor {
 public:
     Editor(Node& layer, Tutorials& tutorials) : layer_(layer), tutorials_(tutorials) {}
@@ -19,8 +18,7 @@ public:
     Node* open(Cue cue);
     void close();
 
-    /// Opens a platform's editor: a confirm button under `platform` and, a moment later, the two side
-    /// buttons.
+    /// Opens with a confirm button under `platform` and, a moment later, the two side buttons.
     void openAround(Vec2 platform, Cue cue, KitButtonSetup left, KitButtonSetup right);
 
 private:

@@ -36,12 +36,12 @@ public:
                 std::visit([this](const auto& record) { return makeGadget(*board_, record); }, object));
         }
         hud_.emplace(gioco_, Hud::Actions{.play = [this] { play(); },
-                                          .replay = exitBy(&LevelExits::replay),
+                                          .replay = exitBy<&LevelExits::replay>(),
                                           .pause = [this] { pause(); }});
         pauseMenu_.emplace(menu_, gioco_, level_.pauseMenuFrom, app_.progress.lang(),
                            PauseMenu::Actions{.resume = [this] { resume(); },
-                                              .skipLevel = exitBy(&LevelExits::next),
-                                              .selectLevel = exitBy(&LevelExits::selectLevel),
+                                              .skipLevel = exitBy<&LevelExits::next>(),
+                                              .selectLevel = exitBy<&LevelExits::selectLevel>(),
                                               .mainMenu = [this] { toMainMenu(); }});
         countdown_.start(gioco_, kCountdownSeconds, kCountdownSeconds);
     }
@@ -78,10 +78,11 @@ private:
     }
 
     /// The action of a button that clicks and takes a way out of the level.
-    std::function<void()> exitBy(void (LevelExits::*way)() const) {
-        return [this, way] {
+    template <void (LevelExits::*Way)() const>
+    std::function<void()> exitBy() {
+        return [this] {
             app_.sounds.click();
-            (exits_.*way)();
+            (exits_.*Way)();
         };
     }
 
@@ -114,8 +115,8 @@ private:
                                                   .stars = board_->starsTaken(),
                                                   .secondsLeft = countdown_.secondsLeft(),
                                                   .nextLabelSize = level_.nextLabelSize,
-                                                  .replay = exitBy(&LevelExits::replay),
-                                                  .next = exitBy(&LevelExits::next)});
+                                                  .replay = exitBy<&LevelExits::replay>(),
+                                                  .next = exitBy<&LevelExits::next>()});
     }
 
     const FirstLevel& level_;

@@ -61,7 +61,7 @@ private:
     ContactHandler opener(const Node& sensor) {
         if (record_.style == GateStyle::Dissolve)
             return board_.atFirstContact(sensor, [this] { dissolve(); });
-        // The ball's coming and its going each push the blocks: it takes both to clear the basket.
+        // The ball's coming and its going each push the blocks, so one pass moves them twice.
         return [this](ContactPhase) { push(record_.style == GateStyle::Swing ? kSwing : kSlide); };
     }
 

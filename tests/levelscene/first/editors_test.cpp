@@ -29,8 +29,7 @@ TEST(FirstEditors, TheRotateEditorTurnsOnlyThePlatformItWasOpenedOn) {
     EXPECT_EQ(game.all("piatt1.png")[1].rotation, 0);
     EXPECT_THAT(game.heard(), IsEmpty());
 
-    // From the second time on the confirm button is there at once, and an early confirm leaves nothing
-    // behind.
+    // The second time, the confirm button is there at once. An early confirm leaves nothing behind.
     game.tap({326, 511});
     EXPECT_EQ(game.look("conf.png").alpha, 1);
     game.tap("conf.png");
