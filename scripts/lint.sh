@@ -31,6 +31,7 @@ check_layers() {
     only "$packs" "$packs|levelscene/.*|$state|$engine" || status=1
     only "shell/startup/$file" "shell/.*|$packs|$engine" || status=1
     confined 'SDL|curl/' "$platform" || status=1
+    confined 'nlohmann/' "shell/online/$file" || status=1
     confined 'box2d/|sqlite3' "$engine" || status=1
     ((status == 0)) || echo "These includes point the wrong way." >&2
     return "$status"

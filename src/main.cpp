@@ -2,6 +2,7 @@
 
 #include "engine/box_store.h"
 #include "engine/frame_pacer.h"
+#include "platform/curl_network.h"
 #include "platform/folders.h"
 #include "platform/fonts.h"
 #include "platform/mixer.h"
@@ -41,9 +42,10 @@ void play(const Options& options) {
     Fonts fonts(assets);
     Window window(assets, fonts, std::cerr);
     Mixer mixer(std::cerr);
+    CurlNetwork network;
     BoxStore store((options.dataDir ? *options.dataDir : preferenceFolder()) / "progress.db", std::cerr);
 
-    Game game({assets, fonts, mixer, window, store, std::cerr}, configuredSettings());
+    Game game({assets, fonts, mixer, window, network, store, std::cerr}, configuredSettings());
     if (options.scene) game.jumpTo(*options.scene);
     runFrames(game.engine(), window);
 }

@@ -10,6 +10,7 @@ void Engine::touch(TouchPhase phase, Vec2 point) {
 
 void Engine::advance() {
     if (scenes.changing()) stage.touches().cancel();
+    platform.network.poll(stage.now());
     stage.advance();
     scenes.advance();
     scenes.freeDropped();

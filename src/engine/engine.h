@@ -5,6 +5,7 @@
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/keys.h"
+#include "engine/network.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
 
@@ -18,6 +19,7 @@ struct Platform {
     Typesetter& typesetter;
     Speaker& speaker;
     Device& device;
+    Network& network;
     BoxStore& store;
     std::ostream& console;
 };
@@ -35,7 +37,7 @@ public:
     void touch(TouchPhase phase, Vec2 point);
     /// False if the device should act on the key itself.
     bool key(KeyEvent event) const { return keys.deliver(event); }
-    /// Runs one frame: timers, tweens, then the current scene's step.
+    /// Runs one frame: answers from the network, timers, tweens, then the current scene's step.
     void advance();
     /// Fills `list` with what is on the screen.
     void draw(DrawList& list) const;

@@ -11,6 +11,7 @@ std::vector<SceneEntry> screens() {
         {"highs", buildTotalScore},
         {"archs", buildAchievements},
         // No button leads to these; --scene shows them.
+        {"risultati", buildOnlineScores},
         {"come", buildHowToPlay},
         {"dark", buildOlderLevelSelect},
     };

@@ -17,6 +17,7 @@ std::unique_ptr<Scene> buildSettings(App& app);
 std::unique_ptr<Scene> buildScoresMenu(App& app);
 std::unique_ptr<Scene> buildTotalScore(App& app);
 std::unique_ptr<Scene> buildAchievements(App& app);
+std::unique_ptr<Scene> buildOnlineScores(App& app);
 std::unique_ptr<Scene> buildHowToPlay(App& app);
 std::unique_ptr<Scene> buildOlderLevelSelect(App& app);
 

@@ -51,6 +51,9 @@ const std::vector<Way> kWays{
     {"highs", kBackKey, "risultatipre", {Effect::SlideRight, 500ms}, {}},
     {"archs", "back.png", "risultatipre", {Effect::SlideRight, 1000ms}, {kTick}},
     {"archs", kBackKey, "risultatipre", {Effect::SlideRight, 500ms}, {}},
+    {"risultati", "back.png", "menu", {Effect::CrossFade, 500ms}, {kClick}},
+    {"risultati", kBackKey, "risultati", {}, {}},
+    {"dark", kBackKey, "dark", {}, {}},
     {"come", "back.png", "menu", {Effect::CrossFade, 500ms}, {kClick}},
     {"come", kBackKey, "menu", {Effect::CrossFade, 1000ms}, {}},
     {"dark", "back.png", "gamepacks", {Effect::CrossFade, 500ms}, {kClick}},
@@ -108,17 +111,17 @@ TEST(Navigation, TheExitDialogStaysInFrontWhileTheMenusGoOn) {
     EXPECT_FALSE(game.sees("ext.png"));
 }
 
-TEST(Navigation, AfterTheOlderLevelSelectTheBackKeyQuitsFromTheMainMenuAtOnce) {
-    TestGame game({.scene = "dark"});
-    game.pressBackKey();
-    EXPECT_EQ(game.scene(), "dark");
-    game.tap("back.png");
-    game.settle();
-    game.pressBackKey();
-    game.settle();
-    EXPECT_FALSE(game.device().hasQuit);
-    game.pressBackKey();
-    EXPECT_TRUE(game.device().hasQuit);
+TEST(Navigation, AfterTheOlderLevelSelectOrTheOnlineScoresTheBackKeyQuitsFromTheMainMenuAtOnce) {
+    for (const char* scene : {"dark", "risultati"}) {
+        TestGame game({.scene = scene});
+        game.tap("back.png");
+        game.settle();
+        if (game.scene() == "gamepacks") game.pressBackKey();
+        game.settle();
+        EXPECT_FALSE(game.device().hasQuit) << scene;
+        game.pressBackKey();
+        EXPECT_TRUE(game.device().hasQuit) << scene;
+    }
 }
 
 TEST(Navigation, EveryScreenWorksInEveryLanguageAndIsSilentWithTheSoundOff) {

@@ -5,6 +5,7 @@ namespace {
 
 Platform prepare(TestPlatform& platform, const TestSetup& setup) {
     platform.device.name = setup.platformName;
+    if (setup.network != nullptr) platform.network = setup.network;
     for (const Stored& stored : setup.stored) platform.store.open(stored.box).keep(stored.key, stored.value);
     return platform.platform();
 }

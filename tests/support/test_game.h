@@ -23,6 +23,8 @@ struct TestSetup {
     std::optional<std::filesystem::path> progressFile;
     BuildSettings settings;
     std::string platformName = "Linux";
+    /// With none, the game is offline.
+    Network* network = nullptr;
 };
 
 /// Holds the game apart from TestGame so that it is running before the Player base is made.

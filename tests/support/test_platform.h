@@ -58,7 +58,18 @@ public:
     bool hasQuit = false;
 };
 
-/// A platform without window or sound, with the real assets and fonts.
+/// Reaches nothing: every request fails, as on a device that is offline.
+class NoNetwork : public Network {
+public:
+    void send(const HttpRequest& request, Lifetime::Watch owner, AnswerHandler onAnswer) override;
+    void probe(const std::string& host, int port, Lifetime::Watch owner, ProbeHandler onResult) override;
+    void poll(Duration now) override;
+
+private:
+    std::vector<std::pair<Lifetime::Watch, AnswerHandler>> waiting_;
+};
+
+/// A platform without window, sound or network, with the real assets and fonts.
 class TestPlatform {
 public:
     /// Keeps the boxes in memory.
@@ -72,6 +83,9 @@ public:
     BoxStore store;
     TestSpeaker speaker;
     TestDevice device;
+    NoNetwork noNetwork;
+    /// A test may put a real one here before it asks for the platform.
+    Network* network = &noNetwork;
 };
 
 }  // namespace kestrune
