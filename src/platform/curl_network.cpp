@@ -137,6 +137,8 @@ void CurlNetwork::send(const HttpRequest& request, Lifetime::Watch owner, Answer
 
     // libcurl's defaults do the rest: it checks the certificate and follows no redirect.
     if (isLoopback(request.url)) transfer.set(CURLOPT_PROXY, "");
+    // Reading the system's whole bundle of certificates takes two frames; from its folder, only one is read.
+    if (curl_version_info(CURLVERSION_NOW)->capath != nullptr) transfer.set(CURLOPT_CAINFO, nullptr);
     for (const std::string& header : request.headers) transfer.addHeader(header);
     if (request.body) {
         transfer.set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));

@@ -13,8 +13,8 @@ void Screen::drop(std::initializer_list<std::string_view> scenes) {
     for (const std::string_view scene : scenes) app_.engine.scenes.drop(scene);
 }
 
-void Screen::dropLevels(int pack, int count) {
-    for (int level = 1; level <= count; ++level) drop({LevelId{pack, level}.sceneName()});
+void Screen::dropLevels(int pack) {
+    for (int level = 1; level <= levelsInPack(pack); ++level) drop({LevelId{pack, level}.sceneName()});
 }
 
 Button& Screen::addBackButton(std::function<void()> action) {

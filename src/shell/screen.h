@@ -20,7 +20,7 @@ protected:
     std::function<void()> tickAndGo(std::string_view scene, Transition transition);
 
     void drop(std::initializer_list<std::string_view> scenes);
-    void dropLevels(int pack, int count = kLevelsPerPack);
+    void dropLevels(int pack);
 
     /// The arrow that points left, in the lower left corner.
     Button& addBackButton(std::function<void()> action);

@@ -49,6 +49,43 @@ TEST(LevelSelect, ThePagesEndAtTheirPlacesHoweverFastTheyAreTurned) {
     EXPECT_THAT(game.look("level11.png"), At(200, 150));
 }
 
+TEST(LevelSelect, APickZoomsTheSceneryAndEntersTheLevelInThePacksOwnWay) {
+    constexpr std::array kLayers{"bgn2.png", "bgnn2.png", "bgnn3.png", "bgnn4.png"};
+    const std::vector<std::pair<LevelId, Effect>> picks{
+        {{1, 2}, Effect::CrossFade}, {{1, 3}, Effect::SlideDown}, {{2, 1}, Effect::SlideDown},
+        {{3, 2}, Effect::CrossFade}, {{3, 3}, Effect::SlideDown}, {{4, 1}, Effect::CrossFade}};
+    for (const auto& [id, effect] : picks) {
+        SCOPED_TRACE(id.sceneName());
+        TestGame game(
+            {.scene = std::string(packMenuScene(id.pack)), .stored = {{"stelle", id.unlockKey(), 1}}});
+        game.tap("level" + std::to_string(id.level) + ".png");
+        EXPECT_EQ(game.scene(), id.sceneName());
+        EXPECT_EQ(game.app().engine.scenes.transition(), (Transition{effect, 1000ms}));
+        game.pressBackKey();
+        game.settle();
+        EXPECT_EQ(game.scene(), id.sceneName());
+        EXPECT_THAT(game.find(kLayers[id.pack - 1])->position, Near(640, 400));
+    }
+}
+
+TEST(LevelSelect, ComesBackFromALevelOnPageOneWithFreshProgress) {
+    TestGame game({.scene = "colors", .stored = {{"stelle", "cposs11", 1}}});
+    game.tap("back2.png");
+    game.wait(750ms);
+    game.tap("level11.png");
+    game.wait(2s);
+    ASSERT_EQ(game.scene(), "colL11");
+    game.app().progress.recordStars({3, 1}, 1);
+    game.tap("menu.png");
+    game.wait(1s);
+    game.tap("selectlevel.png");
+    game.settle();
+    EXPECT_THAT(game.all("yellstar.png"), ElementsAre(At(240, 230)));
+    EXPECT_THAT(game.all("back2.png"), SizeIs(1));
+    game.pressBackKey();
+    EXPECT_EQ(game.scene(), "gamepacks");
+}
+
 TEST(LevelSelect, ALockedLevelOnlySounds) {
     TestGame game({.scene = "darks"});
     game.tap("levelx.png");
@@ -87,6 +124,18 @@ TEST(OlderLevelSelect, ShowsThreeSlotsUnderEachOpenLevelAndDimsTheLateLockedOnes
     EXPECT_THAT(game.all("gstar.png"), SizeIs(4));
     EXPECT_EQ(std::ranges::count(game.all("levelx.png"), 1.0F, &Seen::alpha), 9);
     EXPECT_EQ(std::ranges::count(game.all("levelx.png"), 0.5F, &Seen::alpha), 9);
+}
+
+TEST(OlderLevelSelect, OpensALevelOnAReleaseAndClicksForTheEarlyOnes) {
+    for (const auto& [level, clicks] : {std::pair{2, 1}, {3, 1}, {11, 1}, {12, 0}}) {
+        const std::string number = std::to_string(level);
+        TestGame game({.scene = "dark", .stored = {{"stelle", "cposs" + number, 1}}});
+        const Vec2 icon = game.look("level" + number + ".png").centre;
+        game.drag(level == 2 ? icon : Vec2{640, 780}, icon);
+        EXPECT_EQ(game.scene(), "colL" + number);
+        EXPECT_EQ(game.app().engine.scenes.transition(), (Transition{Effect::SlideDown, 500ms}));
+        EXPECT_THAT(game.heard(), SizeIs(clicks));
+    }
 }
 
 TEST(OlderLevelSelect, IgnoresLockedIconsStrayReleasesOnLevelOneAndAnAbandonedBackButton) {
