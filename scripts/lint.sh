@@ -40,7 +40,8 @@ check_layers() {
 case ${1-} in
     format) find src tests \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 clang-format --dry-run --Werror ;;
     layers) check_layers ;;
-    tidy) find src -name '*.cpp' -print0 |
+    # The levels hold no code to check.
+    tidy) find src -name '*.cpp' -not -path 'src/packs/pack?/*' -print0 |
         xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$2" --quiet --extra-arg=-Wno-unknown-warning-option ;;
     *) echo "usage: $0 format | layers | tidy BUILD_FOLDER" >&2 && exit 2 ;;
 esac
