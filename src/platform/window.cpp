@@ -15,6 +15,8 @@ SdlSystem startVideo() {
         const bool loggedIn = SDL_getenv("XDG_RUNTIME_DIR") != nullptr;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, loggedIn ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
     }
+    // SDL would turn Ctrl-C into an event, which nobody reads while an alert is open. All is saved anyway.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return SdlSystem(SDL_INIT_VIDEO);
 }
 
