@@ -22,6 +22,16 @@ inline FirstLevel sureWin(int stars) {
     return level;
 }
 
+/// Lets frames pass until the ball is lower than `y`. False if it is not within `limit`, or was lost before.
+inline bool fallsBelow(TestGame& game, float y, Duration limit = 5s) {
+    return game.waitUntil(
+        [&] {
+            const Image* ball = game.find("ball.png");
+            return ball != nullptr && ball->position.y > y;
+        },
+        limit);
+}
+
 using Bench = LevelBench<FirstLevel, 1>;
 
 }  // namespace kestrune::first

@@ -42,6 +42,20 @@ TEST(FirstFinish, ShowsTheStarsThenCountsTheSecondsIntoTheScore) {
     EXPECT_EQ(game.scene(), "incL4");
 }
 
+TEST(FirstFinish, SoundsOnceAndPullsTheBallDownHarder) {
+    // The ball starts inside the basket's sensor, which then has nothing more to report.
+    Bench game(emptyBoard({.at = {1125, 680}}));
+    game.tap(kPlay);
+    game.heard();
+    std::vector<Heard> heard;
+    ASSERT_TRUE(game.waitUntil([&] { return !(heard = game.heard()).empty(); }, 1s));
+    EXPECT_THAT(heard, ElementsAre(Heard{"tada.mp3", 8}));
+    const float before = ballVelocity(game).y;
+    EXPECT_NEAR(ballVelocity(game).y - before, 50 * 27 / 900.0, 0.01);
+    game.wait(5s);
+    EXPECT_THAT(game.heard(), IsEmpty());
+}
+
 TEST(FirstFinish, AWorseResultKeepsTheRecordsAndNoStarIsAnAchievement) {
     Bench game(sureWin(0),
                {.stored = {{"stelle", "stars3", 2}, {"score", "L3score", 4000}, {"language", "lang", 3}}});
@@ -103,6 +117,7 @@ TEST(FirstPause, TheMenuPushesTheFieldOutFromItsSideHoweverOftenItIsPressed) {
         EXPECT_FALSE(game.sees("menubuttnp.png"));
         EXPECT_THAT(game.look("playB.png"), At(95, 715));
         EXPECT_TRUE(game.sees("conf.png"));
+        EXPECT_THAT(game.heard(), ElementsAre(kClick, kClick, kClick, kClick));
     }
 }
 
@@ -134,6 +149,8 @@ TEST(FirstPause, EachButtonTakesItsWayOut) {
         game.tap(row.button);
         EXPECT_THAT(game.heard(), ElementsAre(row.sound));
         EXPECT_EQ(game.scene(), row.destination);
+        const Effect effect = row.unlocks != nullptr ? Effect::SlideLeft : Effect::CrossFade;
+        EXPECT_EQ(game.app().engine.scenes.transition(), (Transition{effect, 1000ms}));
         EXPECT_EQ(game.find(row.level[0] == 'i' ? "bgn2.png" : "bgnn2.png")->shown(), row.packLayerSeen);
         if (row.unlocks != nullptr) {
             EXPECT_EQ(game.stored("stelle", row.unlocks), 1);
@@ -144,6 +161,22 @@ TEST(FirstPause, EachButtonTakesItsWayOut) {
         const Seen leaving = game.look("CONTINUE ");
         EXPECT_TRUE(leaving.centre.x < 640 || leaving.alpha < 1);
     }
+}
+
+TEST(FirstPause, TheWayBackFindsTheBackgroundAtRestAndTheLevelSelectUpToDate) {
+    TestGame game({.scene = "inception", .stored = {{"language", "lang", 2}}});
+    const Vec2 atRest = game.find("bgn.png")->position;
+    game.tap("level1.png");
+    for (const char* button : {"SALTA LIVELLO ", "SELEZ. LIVELLO "}) {
+        game.settle();
+        EXPECT_THAT(game.find("bgn.png")->position - atRest, Near(0, 235));
+        game.tap("pausB.png");
+        game.wait(500ms);
+        game.tap(button);
+    }
+    game.settle();
+    EXPECT_THAT(game.find("bgn.png")->position - atRest, Near(0, 0));
+    EXPECT_TRUE(game.sees("level2.png"));
 }
 
 }  // namespace

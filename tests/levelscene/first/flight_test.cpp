@@ -81,19 +81,36 @@ TEST(FirstFlight, ABallStillUnderWayIsLostAfterThirtySeconds) {
     EXPECT_TRUE(waitToHear(game, "repl.mp3", kFrame));
 }
 
-TEST(FirstFlight, APlatformServesOnceAndAStarCountsOnce) {
-    FirstLevel level = emptyBoard({.at = {400, 300}}, {Rotatable{.at = {400, 500}, .bounce = 1}});
-    level.stars[0] = {400, 400};
-    Bench game(level);
-    game.tap(kPlay);
-    // Down through the star, up again, and down through where the platform was.
-    ASSERT_TRUE(game.waitUntil([&] { return game.find("ball.png")->position.y > 600; }, 10s));
-    EXPECT_THAT(game.heard(), ElementsAre(kClick, Heard{"magic.mp3"}, Heard{"bounce.mp3"}));
-    EXPECT_THAT(game.all("glstarm.png"), SizeIs(2));
-    EXPECT_FALSE(game.sees("piatt1.png"));
-    game.tap({400, 500});
-    game.wait(kFrame);
-    EXPECT_FALSE(game.sees("conf.png"));
+TEST(FirstFlight, EveryKindOfPlatformServesOnceAndAStarCountsOnce) {
+    const std::vector<std::pair<PlacedObject, const char*>> platforms{
+        {Rotatable{.at = {400, 500}, .bounce = 1}, "piatt1.png"},
+        {Fixed{.at = {400, 500}, .bounce = 1}, "piatt2.png"},
+        {Bouncy{.at = {400, 500}, .counter = 2}, "piatt3.png"},
+        {Draggable{.at = {400, 500}, .bounce = 1}, "piatt4.png"},
+    };
+    for (const auto& [platform, picture] : platforms) {
+        SCOPED_TRACE(picture);
+        FirstLevel level = emptyBoard({.at = {400, 300}}, {platform});
+        level.stars[0] = {400, 400};
+        Bench game(level);
+        game.tap(kPlay);
+        // Down through the star, up again, and down through where the platform was.
+        ASSERT_TRUE(fallsBelow(game, 600, 10s));
+        EXPECT_THAT(game.heard(), ElementsAre(kClick, Heard{"magic.mp3"}, Heard{"bounce.mp3"}));
+        EXPECT_THAT(game.all("glstarm.png"), SizeIs(2));
+        EXPECT_FALSE(game.sees(picture));
+        game.tap({400, 500});
+        game.wait(kFrame);
+        EXPECT_FALSE(game.sees("conf.png"));
+    }
+}
+
+TEST(FirstFlight, StarsAndWhirlsSpinFromTheStart) {
+    TestGame game({.scene = "incL20"});
+    game.wait(200ms);
+    for (const char* piece : {"glstarm.png", "wirl.png", "wirl2.png"}) {
+        EXPECT_NEAR(game.look(piece).rotation, 30, 0.01) << piece;
+    }
 }
 
 TEST(FirstFlight, EitherPictureOfTheBasketCanPullTheBallIn) {

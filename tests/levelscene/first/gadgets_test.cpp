@@ -40,7 +40,7 @@ TEST(FirstRingGate, OnePassOpensItInItsStyle) {
         game.tap(kPlay);
         EXPECT_THAT(stacking(game, {"ring.png", "ball.png", "ringb.png"}),
                     ElementsAre("ring.png", "ball.png", "ringb.png"));
-        ASSERT_TRUE(game.waitUntil([&] { return game.find("ball.png")->position.y > 700; }, 5s));
+        ASSERT_TRUE(fallsBelow(game, 700));
 
         const std::vector<Seen> blocks = game.all("imp.png");
         EXPECT_THAT(blocks.at(0).centre - level.basket.at, Near(row.left.x, row.left.y));
@@ -62,9 +62,14 @@ TEST(FirstRingGate, OnlyADissolvedRingLetsTheBallThroughItsRims) {
         ring.rimRotation = 0;
         Bench game(emptyBoard({.at = {400, 200}}, {ring}));
         game.tap(kPlay);
-        EXPECT_EQ(game.waitUntil([&] { return game.find("ball.png")->position.y > 500; }, 3s),
-                  style == GateStyle::Dissolve);
+        EXPECT_EQ(fallsBelow(game, 500, 3s), style == GateStyle::Dissolve);
     }
+}
+
+auto Turned(float degrees) {
+    return testing::Truly([degrees](const Seen& seen) {
+        return std::abs(std::remainder(seen.rotation - degrees, 360.0F)) < 0.01F;
+    });
 }
 
 /// The ball starts in the entry whirl.
@@ -89,6 +94,7 @@ TEST(FirstWhirls, TheNewBallLeavesInTheDirectionChosenLast) {
         game.tap(kPlay);
         game.tap("wirl2.png");
         game.wait(250ms);
+        EXPECT_THAT(game.all("up.png"), ElementsAre(Turned(0), Turned(-90), Turned(90), Turned(180)));
         game.tap(arrow);
         EXPECT_FALSE(game.sees("up.png"));
 
@@ -129,6 +135,8 @@ TEST(FirstWhirls, TheEntryTakesOneBallOnly) {
 TEST(FirstTubes, TheBallIsAwayForTheTransitAndComesOutBehindTheExitsFront) {
     Bench game(emptyBoard({.at = {412, 500}}, {eurL20.objects.front()}));
     game.tap(kPlay);
+    EXPECT_THAT(stacking(game, {"tubob.png", "tubob2.png", "ball.png", "cest.png"}),
+                ElementsAre("tubob.png", "tubob.png", "ball.png", "tubob2.png", "tubob2.png", "cest.png"));
     game.heard();
     std::vector<Heard> heard;
     ASSERT_TRUE(game.waitUntil([&] { return !(heard = game.heard()).empty(); }, 5s));
@@ -143,6 +151,20 @@ TEST(FirstTubes, TheBallIsAwayForTheTransitAndComesOutBehindTheExitsFront) {
     EXPECT_NEAR(ballVelocity(game).x, -54, 1);
     EXPECT_THAT(stacking(game, {"tubob2.png", "ball.png", "cest.png"}),
                 ElementsAre("tubob2.png", "ball.png", "tubob2.png", "cest.png"));
+}
+
+TEST(FirstTubes, ASpentEntryLetsTheBallInAndItsGuideWallsHoldIt) {
+    auto tubes = std::get<Tubes>(eurL20.objects.front());
+    // The new ball drops into the entry again, whose walls narrow to less than its width.
+    tubes.entry.walls[0].at.x += 5;
+    tubes.entry.walls[1].at.x -= 5;
+    tubes.ball = {.at = {412, 500}};
+    Bench game(emptyBoard(tubes.ball, {tubes}));
+    game.tap(kPlay);
+    ASSERT_TRUE(waitToHear(game, "out.mp3"));
+    EXPECT_TRUE(fallsBelow(game, 700));
+    EXPECT_FALSE(fallsBelow(game, 850, 2s));
+    EXPECT_THAT(game.heard(), IsEmpty());
 }
 
 }  // namespace
