@@ -1,6 +1,12 @@
 #include "platform/fonts.h"
 
 namespace kestrune {
+namespace {
+
+/// The layouts allow a digit of the system typeface 0.54 em, and DejaVu Sans takes 0.64, so it is condensed.
+constexpr float kSystemWidth = 0.85F;
+
+}  // namespace
 
 Fonts::Fonts(const Assets& assets)
     : artBrushFile_(assets.file("ArtBrush.ttf")), systemFile_(assets.file("System.ttf")) {
@@ -16,7 +22,8 @@ Vec2 Fonts::measure(const std::string& text, Font font) {
     int width = 0;
     int height = 0;
     TTF_SizeUTF8(open(font), text.c_str(), &width, &height);
-    return {static_cast<float>(width), static_cast<float>(height)};
+    const float narrowing = font.face == Typeface::System ? kSystemWidth : 1;
+    return {static_cast<float>(width) * narrowing, static_cast<float>(height)};
 }
 
 Surface Fonts::render(const std::string& text, Font font) {

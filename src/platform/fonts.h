@@ -20,7 +20,7 @@ public:
     ~Fonts() override;
 
     Vec2 measure(const std::string& text, Font font) override;
-    /// White on transparent. Null if the text covers no pixel.
+    /// White on transparent, to be stretched to the measured size. Null if the text covers no pixel.
     Surface render(const std::string& text, Font font);
 
 private:

@@ -29,6 +29,7 @@ void resume(Board& board, Node& cover, Node& buttons) {
 void openPauseMenu(Board& board, std::string_view backdrop) {
     board.phase = Phase::Paused;
     Node& cover = addImage(board.field, backdrop, topLeft({0, 0}));
+    cover.onTouch = [](const Touch&) { return true; };  // what it hides must not answer
     Node& buttons = board.field.add();
     const auto add = [&](const MenuButton& button, std::function<void()> action) {
         addMenuButton(buttons, board.app, button, std::move(action))

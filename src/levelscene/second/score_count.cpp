@@ -18,6 +18,10 @@ constexpr Vec2 kFirstDigitAt{550, 270};
 constexpr Vec2 kDigitPitch{35, 0};
 constexpr std::array kDigitValues{1000, 100, 10, 1};
 
+std::string clockReading(int seconds) {
+    return (seconds < 10 ? "0:0" : "0:") + std::to_string(seconds);
+}
+
 }  // namespace
 
 ScoreCount::ScoreCount(Stage& stage, int stars) : Node(stage), score_(stars * kPointsPerStar) {
@@ -36,17 +40,15 @@ void ScoreCount::countIn(int seconds, Language language, std::function<void(int)
 }
 
 void ScoreCount::showClock() {
-    Node& texts = clock_.add();
-    addText(texts, "0:0", systemFont(40), topLeft({585, 70}));
-    secondsText_ = &addText(texts, std::to_string(seconds_), systemFont(40), topLeft({643, 70}));
-    texts.tweenFrom({.alpha = 0, .time = kClockFade});
+    reading_ = &addText(clock_, clockReading(seconds_), systemFont(40), topLeft({585, 70}));
+    reading_->tweenFrom({.alpha = 0, .time = kClockFade});
     every(
         kCountPeriod, [this] { countOneSecond(); }, seconds_);
 }
 
 void ScoreCount::countOneSecond() {
     score_ += kPointsPerSecond;
-    secondsText_->show(std::to_string(--seconds_));
+    reading_->show(clockReading(--seconds_));
     roll(Hundreds);
     if (seconds_ > 0) return;
     clock_.visible = false;

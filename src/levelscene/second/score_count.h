@@ -28,9 +28,9 @@ private:
     int seconds_ = 0;
     std::function<void(int)> onDone_;
     std::array<Text*, Digits> digits_{};
-    /// The time label and its two texts.
+    /// The time label and its reading.
     Node& clock_ = add();
-    Text* secondsText_ = nullptr;
+    Text* reading_ = nullptr;
 };
 
 }  // namespace kestrune::second

@@ -97,6 +97,23 @@ TEST(SecondPauseMenu, BlocksTheControlsUntilItHasSlidAway) {
     EXPECT_NEAR(game.look("piatt1.png").rotation, 100, 0.01);
 }
 
+TEST(SecondPauseMenu, KeepsTouchesFromThePiecesItHides) {
+    SecondLevel level = colL6;
+    level.platforms = {{.kind = PlatformKind::Draggable, .at = {950, 400}}};
+    Bench game(level);
+    const Vec2 platform = game.look("piatt4.png").centre;
+    const Vec2 greyTube = game.look("tubox.png").centre;
+    pause(game);
+    game.drag(platform, platform + Vec2{0, 100});
+    game.tap(greyTube);
+    resume(game);
+    EXPECT_THAT(game.look("piatt4.png"), At(platform.x, platform.y));
+    EXPECT_FALSE(game.sees("confb.png"));
+
+    game.tap(greyTube);
+    EXPECT_TRUE(game.sees("confb.png"));
+}
+
 TEST(SecondPauseMenu, LeadsOutOfTheLevel) {
     struct Case {
         const char* level;
@@ -138,7 +155,7 @@ TEST(SecondFinish, TellsAndStoresTheResultStepByStep) {
     EXPECT_NEAR(game.look("genio1.png").rotation, -45, 0.01);
     EXPECT_EQ(shownScore(game), "3000");
     game.wait(900ms);
-    EXPECT_THAT(stacking(game, {"tm.png", "0:0", "5"}), ElementsAre("tm.png", "0:0", "5"));
+    EXPECT_THAT(stacking(game, {"tm.png", "0:05"}), ElementsAre("tm.png", "0:05"));
     for (const char* score : {"3400", "3800", "4200", "4600", "5000"}) {
         EXPECT_EQ(game.stored("score", "L43score"), 0);
         EXPECT_EQ(game.find("next.png"), nullptr);
@@ -229,6 +246,18 @@ TEST(SecondFinish, Level7WinsOneStarByItselfAndRewardsLeavingItAlone) {
         EXPECT_EQ(shownScore(game), std::to_string(row.score));
         EXPECT_EQ(game.stored("score", "L47score"), row.score);
         EXPECT_EQ(game.stored("archiev", "arc3"), !row.opensAnEditor);
+    }
+}
+
+TEST(SecondFinish, TheClockCountsTheNoEditBonusDownFromTen) {
+    SecondLevel level = sureWin(0);
+    level.noEditBonus = true;
+    Bench game(level);
+    finish(game);
+    game.wait(5200ms);
+    for (const char* reading : {"0:10", "0:09", "0:08"}) {
+        EXPECT_TRUE(game.sees(reading)) << reading;
+        game.wait(500ms);
     }
 }
 
