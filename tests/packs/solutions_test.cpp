@@ -13,9 +13,9 @@ std::vector<std::string> levelNames() {
     return names;
 }
 
-class Solution : public testing::TestWithParam<std::string> {};
+class EachLevel : public testing::TestWithParam<std::string> {};
 
-TEST_P(Solution, WinsThreeStarsAndStoresThem) {
+TEST_P(EachLevel, IsWonWithThreeStarsByItsSolution) {
     const LevelId level = LevelId::fromSceneName(GetParam()).value();
     TestGame game({.scene = GetParam()});
     const Duration enteredAt = game.app().engine.stage.now();
@@ -45,7 +45,20 @@ TEST_P(Solution, WinsThreeStarsAndStoresThem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, Solution, testing::ValuesIn(levelNames()),
+// A solution uses only some of a level's controls, and only some of their range.
+TEST_P(EachLevel, HasEveryControlWithinReach) {
+    for (const Control& control : controlsOf(LevelId::fromSceneName(GetParam()).value())) {
+        for (const auto end : {&Range::low, &Range::high}) {
+            Move move{control};
+            for (const Range& range : control.ranges) move.values.push_back(range.*end);
+            TestGame game({.scene = GetParam()});
+            EXPECT_NO_THROW(play(game, {move})) << describe({move});
+            EXPECT_TRUE(control.inFlight || game.find("ball.png")) << "no launch after " << describe({move});
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Packs, EachLevel, testing::ValuesIn(levelNames()),
                          [](const auto& level) { return level.param; });
 
 }  // namespace
