@@ -38,6 +38,9 @@ struct Sprite {
     Transform transform;
     Colour tint;
     Rect clip;
+
+    /// Hides whatever lies behind it.
+    bool solid() const;
 };
 
 /// What an object inherits from the groups that hold it.

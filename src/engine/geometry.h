@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -37,6 +38,9 @@ struct Rect {
 
     constexpr Vec2 size() const { return {right - left, bottom - top}; }
     constexpr Vec2 centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
+    constexpr std::array<Vec2, 4> corners() const {
+        return {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+    }
     constexpr bool empty() const { return right <= left || bottom <= top; }
     constexpr bool contains(Vec2 p) const {
         return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;

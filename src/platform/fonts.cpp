@@ -8,6 +8,11 @@ constexpr float kSystemWidth = 0.85F;
 
 }  // namespace
 
+Fonts::File::File(std::string location)
+    : path(std::move(location)), bytes(SDL_LoadFile(path.c_str(), &size)) {
+    if (!bytes) throw AssetError(path, SDL_GetError());
+}
+
 Fonts::Fonts(const Assets& assets)
     : artBrushFile_(assets.file("ArtBrush.ttf")), systemFile_(assets.file("System.ttf")) {
     if (TTF_Init() != 0) throw SdlError("cannot set text");
@@ -33,9 +38,10 @@ Surface Fonts::render(const std::string& text, Font font) {
 TTF_Font* Fonts::open(Font font) {
     auto& opened = opened_[font];
     if (!opened) {
-        const std::string& file = font.face == Typeface::ArtBrush ? artBrushFile_ : systemFile_;
-        opened.reset(TTF_OpenFont(file.c_str(), font.size));
-        if (!opened) throw AssetError(file, TTF_GetError());
+        const File& file = font.face == Typeface::ArtBrush ? artBrushFile_ : systemFile_;
+        SDL_RWops* source = SDL_RWFromConstMem(file.bytes.get(), static_cast<int>(file.size));
+        opened.reset(TTF_OpenFontRW(source, /*freesrc=*/1, font.size));
+        if (!opened) throw AssetError(file.path, TTF_GetError());
         // Unhinted, a text has the same proportions at every size, and so in every size of window.
         TTF_SetFontHinting(opened.get(), TTF_HINTING_NONE);
     }

@@ -24,10 +24,19 @@ public:
     Surface render(const std::string& text, Font font);
 
 private:
+    /// A font file, held in memory: FreeType would otherwise go back to the disk for glyph after glyph.
+    struct File {
+        explicit File(std::string location);
+
+        std::string path;
+        std::size_t size = 0;
+        Handle<void, SDL_free> bytes;
+    };
+
     TTF_Font* open(Font font);
 
-    std::string artBrushFile_;
-    std::string systemFile_;
+    File artBrushFile_;
+    File systemFile_;
     std::map<Font, Handle<TTF_Font, TTF_CloseFont>> opened_;
 };
 

@@ -1,15 +1,13 @@
 #include "platform/painter.h"
 
 #include <array>
-#include <span>
 
 #include "engine/assets.h"
+#include "platform/patches.h"
 
 namespace kestrune {
 namespace {
 
-// Outlines about the origin, one unit across.
-constexpr std::array<Vec2, 4> kSquare{{{-0.5F, -0.5F}, {0.5F, -0.5F}, {0.5F, 0.5F}, {-0.5F, 0.5F}}};
 const auto kDisc = [] {
     std::array<Vec2, 48> corners;
     const Transform turn = Transform::of({}, 360.0F / corners.size(), {1, 1});
@@ -53,44 +51,53 @@ void Painter::present(const DrawList& list) {
 }
 
 void Painter::draw(const Sprite& sprite) {
-    SDL_Texture* texture = textureOf(sprite.content);
-    const auto* figure = std::get_if<Figure>(&sprite.content);
-    if (texture == nullptr && figure == nullptr) return;
+    vertices_.clear();
+    indices_.clear();
+    SDL_Texture* pixels = nullptr;
+    if (const auto* figure = std::get_if<Figure>(&sprite.content)) {
+        if (*figure == Figure::Ellipse) {
+            addPolygon(sprite, kDisc);
+        } else {
+            addPatches(sprite, std::array{kWholePicture});
+        }
+    } else {
+        const auto* picture = std::get_if<const Picture*>(&sprite.content);
+        const Texture& texture = picture != nullptr
+                                     ? textures_.of(**picture)
+                                     : textures_.of(sharpened(std::get<Lettering>(sprite.content)));
+        if (texture.patches.empty()) return;
+        pixels = texture.pixels.get();
+        SDL_SetTextureBlendMode(pixels, sprite.solid() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        addPatches(sprite, texture.patches);
+    }
+    clipTo(sprite.clip);
+    SDL_RenderGeometry(renderer_.get(), pixels, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+}
 
-    const auto* picture = std::get_if<const Picture*>(&sprite.content);
-    const bool solid = picture != nullptr && (*picture)->opaque && sprite.tint.alpha >= 1;
-    if (texture != nullptr)
-        SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+Lettering Painter::sharpened(Lettering lettering) const {
+    const float steps = std::ceil(std::max(stretch_.xAxis.x, stretch_.yAxis.y) / kTextScaleStep);
+    const float scale = std::max(1.0F, steps * kTextScaleStep);
+    lettering.font.size = rounded(static_cast<float>(lettering.font.size) * scale);
+    return lettering;
+}
 
-    const bool round = figure != nullptr && *figure == Figure::Ellipse;
-    const auto outline = round ? std::span<const Vec2>(kDisc) : std::span<const Vec2>(kSquare);
+void Painter::addPatches(const Sprite& sprite, std::span<const Rect> patches) {
+    for (const Rect& patch : patches) addPolygon(sprite, patch.corners());
+}
+
+void Painter::addPolygon(const Sprite& sprite, std::span<const Vec2> outline) {
     const Transform toWindow = stretch_ * sprite.transform;
     const SDL_Color colour{sprite.tint.red, sprite.tint.green, sprite.tint.blue,
                            static_cast<Uint8>(rounded(sprite.tint.alpha * SDL_ALPHA_OPAQUE))};
-    vertices_.clear();
+    const int first = static_cast<int>(vertices_.size());
     for (const Vec2 corner : outline) {
         const Vec2 point = toWindow.apply({corner.x * sprite.size.x, corner.y * sprite.size.y});
         vertices_.push_back({{point.x, point.y}, colour, {corner.x + 0.5F, corner.y + 0.5F}});
     }
-    const int corners = static_cast<int>(outline.size());
-    indices_.clear();
-    for (int i = 2; i < corners; ++i) indices_.insert(indices_.end(), {0, i - 1, i});
-
-    clipTo(sprite.clip);
-    SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), corners, indices_.data(),
-                       static_cast<int>(indices_.size()));
-}
-
-SDL_Texture* Painter::textureOf(const Sprite::Content& content) {
-    if (const auto* picture = std::get_if<const Picture*>(&content)) return textures_.of(**picture);
-    if (const auto* lettering = std::get_if<Lettering>(&content)) {
-        const float steps = std::ceil(std::max(stretch_.xAxis.x, stretch_.yAxis.y) / kTextScaleStep);
-        Lettering sharp = *lettering;
-        sharp.font.size =
-            rounded(static_cast<float>(sharp.font.size) * std::max(1.0F, steps * kTextScaleStep));
-        return textures_.of(sharp);
+    for (int last = first + 2; last < static_cast<int>(vertices_.size()); ++last) {
+        indices_.insert(indices_.end(), {first, last - 1, last});
     }
-    return nullptr;
 }
 
 void Painter::clipTo(const Rect& clip) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -19,7 +20,11 @@ public:
 
 private:
     void draw(const Sprite& sprite);
-    SDL_Texture* textureOf(const Sprite::Content& content);
+    /// The same text in a font size that suits the window's resolution.
+    Lettering sharpened(Lettering lettering) const;
+    void addPatches(const Sprite& sprite, std::span<const Rect> patches);
+    /// `outline` is convex, and in the coordinates of a patch.
+    void addPolygon(const Sprite& sprite, std::span<const Vec2> outline);
     void clipTo(const Rect& clip);
 
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;

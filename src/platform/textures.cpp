@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/assets.h"
+#include "platform/patches.h"
 
 namespace kestrune {
 namespace {
@@ -16,24 +17,26 @@ constexpr std::size_t kBytesPerPixel = 4;
 }  // namespace
 
 template <class MakeSurface>
-SDL_Texture* Textures::findOrMake(Key key, MakeSurface makeSurface) {
+const Texture& Textures::findOrMake(Key key, MakeSurface makeSurface) {
     auto found = entries_.find(key);
     if (found == entries_.end()) {
         Entry entry;
         if (const Surface surface = makeSurface()) {
-            entry.texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
-            if (!entry.texture) throw SdlError("cannot draw " + key.first);
-            SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+            SDL_Texture* pixels = SDL_CreateTextureFromSurface(&renderer_, surface.get());
+            if (pixels == nullptr) throw SdlError("cannot draw " + key.first);
+            SDL_SetTextureScaleMode(pixels, SDL_ScaleModeLinear);
+            entry.texture.pixels.reset(pixels);
+            entry.texture.patches = visiblePatches(*surface);
             entry.bytes = kBytesPerPixel * static_cast<std::size_t>(surface->w * surface->h);
         }
         bytes_ += entry.bytes;
         found = entries_.emplace(std::move(key), std::move(entry)).first;
     }
     found->second.lastUsed = frame_;
-    return found->second.texture.get();
+    return found->second.texture;
 }
 
-SDL_Texture* Textures::of(const Picture& picture) {
+const Texture& Textures::of(const Picture& picture) {
     return findOrMake({picture.name, {}}, [&] {
         Surface surface(IMG_Load(picture.file.c_str()));
         if (!surface) throw AssetError(picture.file, IMG_GetError());
@@ -41,7 +44,7 @@ SDL_Texture* Textures::of(const Picture& picture) {
     });
 }
 
-SDL_Texture* Textures::of(const Lettering& lettering) {
+const Texture& Textures::of(const Lettering& lettering) {
     const std::string text(lettering.text);
     return findOrMake({text, lettering.font}, [&] { return fonts_.render(text, lettering.font); });
 }

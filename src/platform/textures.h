@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/draw_list.h"
 #include "platform/fonts.h"
@@ -11,14 +12,21 @@
 
 namespace kestrune {
 
+struct Texture {
+    /// Null, and without patches, for a text that covers no pixel.
+    Handle<SDL_Texture, SDL_DestroyTexture> pixels;
+    /// The parts that are worth drawing.
+    std::vector<Rect> patches;
+};
+
 /// Makes each picture and each text into a texture once, and keeps those that were drawn most recently.
 class Textures {
 public:
     Textures(SDL_Renderer& renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
 
-    SDL_Texture* of(const Picture& picture);
-    /// Null if the text covers no pixel.
-    SDL_Texture* of(const Lettering& lettering);
+    // Both hold until endFrame().
+    const Texture& of(const Picture& picture);
+    const Texture& of(const Lettering& lettering);
 
     /// Lets go of the textures that have gone unused longest, until the rest fit the budget.
     void endFrame();
@@ -26,7 +34,7 @@ public:
 
 private:
     struct Entry {
-        Handle<SDL_Texture, SDL_DestroyTexture> texture;
+        Texture texture;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
     };
@@ -34,7 +42,7 @@ private:
     using Key = std::pair<std::string, Font>;
 
     template <class MakeSurface>
-    SDL_Texture* findOrMake(Key key, MakeSurface makeSurface);
+    const Texture& findOrMake(Key key, MakeSurface makeSurface);
 
     SDL_Renderer& renderer_;
     Fonts& fonts_;

@@ -1,16 +1,12 @@
 #include "levelscene/common/basket.h"
 
-#include <array>
-
 #include "engine/image.h"
 #include "engine/shape.h"
 
 namespace kestrune {
 
 void addBasketFloor(Node& field, Physics& physics, const BasketShape& basket) {
-    const Rect box = Rect::around({}, {300, basket.floorThickness});
-    const std::array<Vec2, 4> outline{
-        {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}}};
+    const auto outline = Rect::around({}, {300, basket.floorThickness}).corners();
     physics.addBody(addImage(field, "plat.png", basket.centre + Vec2{basket.floorShift, 98}),
                     {.outline = outline, .friction = 1, .bounce = 0.1F});
 }
