@@ -177,6 +177,16 @@ TEST(SecondPhasePlatform, IsSolidAfterAPhaseAndCannotBeRevivedOnceHit) {
     EXPECT_FALSE(game.sees("piatt7.png"));
 }
 
+TEST(SecondPhasePlatform, IgnoresTapsOnceTheLevelIsWon) {
+    SecondLevel level = sureWin(0);
+    level.platforms = {{.kind = PlatformKind::Phase, .at = {100, 300}}};
+    Bench game(level);
+    game.tap(kPlay);
+    ASSERT_TRUE(waitToHear(game, "tada.mp3"));
+    game.tap("piatt7.png");
+    EXPECT_EQ(game.look("piatt7.png").alpha, 1);
+}
+
 TEST(SecondTutorial, GoesAtTheUsesThatItsRecordLists) {
     struct Case {
         const char* level;

@@ -26,12 +26,40 @@ TEST(SecondScene, LaunchesOnceAndTakesReplayAndPauseAway) {
     TestGame game({.scene = "colL1"});
     game.tap(kPlay);
     for (const Vec2 button : {kPlay, kReplay, kPause}) game.tap(button);
+    EXPECT_FALSE(game.sees("ball.png")) << "it fades in";
     game.wait(100ms);
     EXPECT_THAT(game.heard(), ElementsAre(kClick));
     EXPECT_THAT(game.all("ball.png"), ElementsAre(At(557, 687 - 3 * 53.6F)));
     EXPECT_THAT(game.look("tubo.png"), At(562, 795 + (1100 - 795) / 5.0F));
     EXPECT_THAT(stacking(game, {"menu.png", "menup.png", "replay.png", "replayp.png"}),
                 ElementsAre("replayp.png", "menup.png"));
+}
+
+TEST(SecondScene, ALaunchSilencesWhatIsLeftOfTheAttemptBefore) {
+    SecondLevel level = sureWin(3);
+    level.basket.at.x = 990;
+    Bench game(level);
+    game.tap(kPlay);
+    ASSERT_TRUE(waitToHear(game, "repl.mp3"));
+    for (const int channel : {4, 10, 11, 12}) EXPECT_TRUE(game.speaker().playing(channel)) << channel;
+    game.tap(kPlay);
+    for (const int channel : {4, 10, 11, 12}) EXPECT_FALSE(game.speaker().playing(channel)) << channel;
+}
+
+TEST(SecondScene, TheBasketAndThenTheFinishSetTheGravity) {
+    SecondLevel level = withShot(sureWin(0), {635, 560}, {});
+    level.basket.gravity = 5;
+    level.basket.finishGravity = -60;
+    Bench game(level);
+    const auto gravity = [&game] {
+        const float before = ballVelocity(game).y;
+        return (ballVelocity(game).y - before) * 30 * 30 / 27;  // frames a second, pixels a metre
+    };
+    game.tap(kPlay);
+    game.wait(100ms);
+    EXPECT_NEAR(gravity(), 5, 0.1);
+    ASSERT_TRUE(waitToHear(game, "tada.mp3"));
+    EXPECT_NEAR(gravity(), -60, 0.1);
 }
 
 TEST(SecondScene, ABallAtRestIsLostUnlessItHasFinished) {
@@ -59,10 +87,12 @@ TEST(SecondScene, ABallThatLeavesAfterTheFinishEarnsAnAchievement) {
     EXPECT_TRUE(game.sees("linea.png"));
 }
 
-TEST(SecondStar, FliesToItsOwnPlaceInTheHud) {
+TEST(SecondStar, SpinsAndFliesToItsOwnPlaceInTheHud) {
     SecondLevel level = sureWin(0);
     level.stars[2] = {585, 200};
     Bench game(level);
+    game.wait(100ms);
+    EXPECT_NEAR(game.look("glstarm.png").rotation, 15, 0.01);
     game.tap(kPlay);
     ASSERT_TRUE(game.waitUntil([&] { return game.speaker().playing(12); }, 1s));
     game.wait(500ms);

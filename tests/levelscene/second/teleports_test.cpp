@@ -59,6 +59,26 @@ TEST(SecondTube, SwallowsTheBallAndThrowsANewOneASecondLater) {
                 ElementsAre("ball.png", "cest.png", "tubod.png", "tubod.png"));
 }
 
+TEST(SecondTube, OnlyTheBigIntakeTakesABallWellOffTheAxis) {
+    for (const Intake intake : {Intake::Small, Intake::Big}) {
+        SecondLevel level = withShot(sureWin(0), {162 + 75, 100});
+        level.tubes = {{.at = {100, 300}, .intake = intake}};
+        Bench game(level);
+        game.tap(kPlay);
+        EXPECT_EQ(waitToHear(game, "in.mp3", 1s), intake == Intake::Big);
+    }
+}
+
+TEST(SecondTube, ABallThatIsFadingIntoOneIsTakenByNothingElse) {
+    SecondLevel level = withShot(sureWin(0), {162, 100});
+    level.tubes = {{.at = {100, 300}}, {.at = {100, 360}}};
+    level.whirls = WhirlPairRecord{.entryAt = {87, 480}, .exitAt = {900, 400}};
+    Bench game(level);
+    game.tap(kPlay);
+    game.wait(900ms);
+    EXPECT_THAT(game.heard(), ElementsAre(kClick, Heard{"in.mp3", 7}));
+}
+
 TEST(SecondTube, ALoopEndsAtItsPassLimitOrElseAfterHalfAMinute) {
     struct Case {
         std::optional<int> passLimit;
@@ -149,6 +169,13 @@ TEST(SecondGreyTube, OpensAndIsPaintedAtTheTouchDownOnceOnly) {
     game.tap(kTopGreyTube);
     game.wait(200ms);
     EXPECT_FALSE(game.sees("tut151.png")) << "it is shown only once";
+}
+
+TEST(SecondGreyTube, OffersNoColoursInFlight) {
+    TestGame game({.scene = "colL6"});
+    game.tap(kPlay);
+    game.tap(kLeftGreyTube);
+    EXPECT_FALSE(game.sees("confr.png"));
 }
 
 TEST(SecondGreyTube, RefusesTheOtherOnesColourAndThenOpensAgain) {
