@@ -107,6 +107,7 @@ private:
     }
 
     void tryToLeave() {
+        game_->release();  // a finger left on a button holds it pressed, under another picture
         if (game_->app().extt != BackKeyMode::Ignored) return game_->pressBackKey();
         // Best first: close the exit dialog, main menu, a finish screen's replay, pause, a screen's own back.
         constexpr std::array kButtons{"menubuttnp2.png", "MENU ",    "mainm",   "menubuttnp.png",
