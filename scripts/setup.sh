@@ -10,7 +10,7 @@ GAME_PACKAGES=(
     xfonts-base  # SDL writes its alerts in a font of the X server
 )
 TEST_PACKAGES=(
-    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
     xvfb xauth xdotool libgl1-mesa-dri
     clang-format clang-tidy
 )
