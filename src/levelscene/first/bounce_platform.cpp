@@ -26,7 +26,7 @@ public:
         platform_.rotation = record.rotation;
     }
 
-    void launch() override {
+    void beforeBall() override {
         const float bounce = static_cast<float>(counter_) * kBouncePerCount;
         board_.physics.addBody(platform_,
                                platformBody(record_.friction, bounce, board_.singleUse(platform_)));

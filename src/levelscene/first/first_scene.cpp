@@ -62,6 +62,7 @@ private:
         }
         app_.sounds.click();
         hud_->withdraw();
+        for (const auto& gadget : gadgets_) gadget->beforeBall();
         board_->launch();
         for (const auto& gadget : gadgets_) gadget->launch();
     }

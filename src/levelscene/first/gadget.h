@@ -15,6 +15,8 @@ public:
     Gadget& operator=(const Gadget&) = delete;
     virtual ~Gadget() = default;
 
+    /// The launch has begun, and the ball is not made yet.
+    virtual void beforeBall() {}
     /// The ball and the basket's front have just been made, and the ball has not moved yet.
     virtual void launch() {}
 };
