@@ -216,6 +216,32 @@ TEST(SecondSlidingTube, StepsBetweenItsStopsAndTakesIntakeAndExitAlong) {
     }
 }
 
+TEST(SecondSlidingTube, APressHoldsOnlyInsideItsOwnTouchBox) {
+    // Upright, so that no edge of its box lies off the screen.
+    constexpr Vec2 kTube{1112, 795};
+    struct Case {
+        /// With none, the tap on the tube is tried.
+        const char* button;
+        Vec2 edge;
+    };
+    const std::vector<Case> cases{{nullptr, {-110, 0}}, {nullptr, {80, 0}},   {nullptr, {0, -50}},
+                                  {"up.png", {20, 0}},  {"up.png", {0, -30}}, {"conf.png", {25, 0}},
+                                  {"conf.png", {0, 25}}};
+    for (const Case& row : cases) {
+        for (const bool inside : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << (row.button != nullptr ? row.button : "tube") << row.edge << inside);
+            TestGame game({.scene = "colL14"});
+            if (row.button != nullptr) game.tap(kTube);
+            const std::string before = testing::PrintToString(game.screen());
+            // The step arrow, since the back arrow has nothing to do at the first stop.
+            const Vec2 point = row.button != nullptr ? game.all(row.button).front().centre : kTube;
+            tapWithSlip(game, point, row.edge * (inside ? 1 : 1.02F));
+            EXPECT_EQ(testing::PrintToString(game.screen()) != before, inside);
+        }
+    }
+}
+
 TEST(SecondSlidingTube, TakesItsWallsAlong) {
     Bench game(withShot(shotInto(colL11, 1), {1215, 100}));
     game.tap({1262, 625});
