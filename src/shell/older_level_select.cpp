@@ -13,6 +13,8 @@ constexpr int kColumns = 5;
 constexpr int kLastGuardedLevel = 2;
 /// From this level on an icon is dimmed while locked, and silent when picked.
 constexpr int kFirstLateLevel = 12;
+/// The entry step drops the levels up to this one. The others drop themselves whenever they are left.
+constexpr int kLastDroppedLevel = 12;
 
 /// Pack 3's levels on a single page. Every position here is a top-left corner.
 class OlderLevelSelect : public Screen {
@@ -27,7 +29,7 @@ public:
         app_.extt = BackKeyMode::Ignored;
         makeBackKeyQuitFromMainMenu();
         drop({"gamepacks"});
-        dropLevels(kPack);
+        for (int level = 1; level <= kLastDroppedLevel; ++level) drop({LevelId{kPack, level}.sceneName()});
         pressedLevels_.clear();
     }
 
