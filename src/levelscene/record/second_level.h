@@ -181,7 +181,7 @@ struct SecondLevel {
     std::vector<TubeRecord> tubes;
     std::optional<WhirlPairRecord> whirls;
     std::vector<TutorialRecord> tutorials;
-    /// A finish without any editor having been opened earns an achievement and a double time bonus.
+    /// A finish without any editor having been opened earns an achievement and ten seconds of time bonus.
     bool noEditBonus = false;
 };
 

@@ -196,6 +196,37 @@ TEST(SecondGreyTube, RefusesTheOtherOnesColourAndThenOpensAgain) {
     EXPECT_THAT(transit(game), ComesOutAt(675, 150));
 }
 
+TEST(SecondGreyTube, Level6LeadsEachFloorTubeToTheGreyTubeOfItsColour) {
+    struct Case {
+        const char* left;
+        const char* top;
+        int entered;
+        std::optional<Vec2> exit;
+    };
+    constexpr Vec2 kLeftMouth{100, 290};
+    constexpr Vec2 kTopMouth{675, 150};
+    const std::vector<Case> cases{
+        {nullptr, nullptr, 3, std::nullopt},       {nullptr, nullptr, 4, std::nullopt},
+        {"confb.png", "confr.png", 3, kLeftMouth}, {"confb.png", "confr.png", 4, kTopMouth},
+        {"confr.png", "confb.png", 4, kLeftMouth}, {"confr.png", "confb.png", 3, kTopMouth},
+        {nullptr, "confb.png", 4, std::nullopt},   {"confb.png", nullptr, 2, std::nullopt},
+        {nullptr, nullptr, 1, std::nullopt},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(&row - cases.data());
+        Bench game(shotInto(colL6, row.entered));
+        if (row.left != nullptr) paint(game, kLeftGreyTube, row.left);
+        game.wait(400ms);
+        if (row.top != nullptr) paint(game, kTopGreyTube, row.top);
+        game.wait(400ms);
+        if (row.exit) {
+            EXPECT_THAT(transit(game), ComesOutAt(row.exit->x, row.exit->y));
+        } else {
+            EXPECT_EQ(transit(game), std::nullopt);
+        }
+    }
+}
+
 TEST(SecondSlidingTube, StepsBetweenItsStopsAndTakesIntakeAndExitAlong) {
     for (const int entered : {1, 2}) {
         Bench game(shotInto(colL11, entered, {0, entered == 1 ? -300.0F : 0}));
