@@ -25,7 +25,9 @@ constexpr int kFinishChannel = 8;
 class FirstScene : public LevelScene {
 public:
     FirstScene(App& app, LevelId id, const FirstLevel& level)
-        : LevelScene(app, id, kTransitions), level_(level) {}
+        : LevelScene(app, id, kTransitions), level_(level) {
+        app.progress.score.keep(id.scoreKey(), 0, Write::IfAbsent);
+    }
 
     void enter() override {
         LevelScene::enter();
