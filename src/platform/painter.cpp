@@ -44,13 +44,52 @@ void Painter::present(const DrawList& list) {
     stretch_ = {{static_cast<float>(width) / kContentArea.size().x, 0},
                 {0, static_cast<float>(height) / kContentArea.size().y}};
 
+    const std::vector<Sprite>& sprites = list.sprites();
+    findWhatIsShown(sprites);
     SDL_RenderClear(renderer_.get());
-    for (const Sprite& sprite : list.sprites()) draw(sprite);
+    for (std::size_t index = 0; index < sprites.size(); ++index) draw(sprites[index], shown_[index]);
     SDL_RenderPresent(renderer_.get());
     textures_.endFrame();
 }
 
-void Painter::draw(const Sprite& sprite) {
+const Texture* Painter::textureOf(const Sprite& sprite) {
+    if (const auto* picture = std::get_if<const Picture*>(&sprite.content)) return &textures_.of(**picture);
+    if (const auto* lettering = std::get_if<Lettering>(&sprite.content)) {
+        return &textures_.of(sharpened(*lettering));
+    }
+    return nullptr;
+}
+
+void Painter::findWhatIsShown(const std::vector<Sprite>& sprites) {
+    const Rect window = stretch_.bounds(kContentArea);
+    occlusion_.clear();
+    shown_.resize(sprites.size());
+    for (std::size_t index = sprites.size(); index-- > 0;) {
+        const Sprite& sprite = sprites[index];
+        Shown& shown = shown_[index];
+        shown.patches.clear();
+        const Texture* texture = shown.texture = textureOf(sprite);
+        if (texture == nullptr) {
+            shown.patches.push_back(kWholePicture);
+            continue;
+        }
+        const Transform toWindow = stretch_ * sprite.transform;
+        const Rect visible = stretch_.bounds(sprite.clip).intersection(window);
+        // A turned or faded picture hides nothing for certain.
+        const bool hides = sprite.tint.alpha >= 1 && toWindow.xAxis.y == 0 && toWindow.yAxis.x == 0;
+        for (const Patch& patch : texture->patches) {
+            const Rect scaled{patch.area.left * sprite.size.x, patch.area.top * sprite.size.y,
+                              patch.area.right * sprite.size.x, patch.area.bottom * sprite.size.y};
+            const Rect covered = toWindow.bounds(scaled).intersection(visible);
+            if (occlusion_.hides(covered)) continue;
+            shown.patches.push_back(patch.area);
+            if (hides && patch.opaque) occlusion_.cover(covered);
+        }
+    }
+}
+
+void Painter::draw(const Sprite& sprite, const Shown& shown) {
+    if (shown.patches.empty()) return;
     vertices_.clear();
     indices_.clear();
     SDL_Texture* pixels = nullptr;
@@ -58,17 +97,12 @@ void Painter::draw(const Sprite& sprite) {
         if (*figure == Figure::Ellipse) {
             addPolygon(sprite, kDisc);
         } else {
-            addPatches(sprite, std::array{kWholePicture});
+            addPatches(sprite, shown.patches);
         }
     } else {
-        const auto* picture = std::get_if<const Picture*>(&sprite.content);
-        const Texture& texture = picture != nullptr
-                                     ? textures_.of(**picture)
-                                     : textures_.of(sharpened(std::get<Lettering>(sprite.content)));
-        if (texture.patches.empty()) return;
-        pixels = texture.pixels.get();
+        pixels = shown.texture->pixels.get();
         SDL_SetTextureBlendMode(pixels, sprite.solid() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        addPatches(sprite, texture.patches);
+        addPatches(sprite, shown.patches);
     }
     clipTo(sprite.clip);
     SDL_RenderGeometry(renderer_.get(), pixels, vertices_.data(), static_cast<int>(vertices_.size()),

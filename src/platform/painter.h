@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/draw_list.h"
+#include "platform/occlusion.h"
+#include "platform/patches.h"
 #include "platform/sdl.h"
 #include "platform/textures.h"
 
@@ -19,7 +21,16 @@ public:
     void forgetTextures() { textures_.clear(); }
 
 private:
-    void draw(const Sprite& sprite);
+    /// The texture of a picture or a text; null for a figure.
+    const Texture* textureOf(const Sprite& sprite);
+    /// Front to back: the patches of each sprite that nothing in front of them hides.
+    void findWhatIsShown(const std::vector<Sprite>& sprites);
+    struct Shown {
+        /// Null for a figure.
+        const Texture* texture = nullptr;
+        std::vector<Rect> patches;
+    };
+    void draw(const Sprite& sprite, const Shown& shown);
     /// The same text in a font size that suits the window's resolution.
     Lettering sharpened(Lettering lettering) const;
     void addPatches(const Sprite& sprite, std::span<const Rect> patches);
@@ -31,6 +42,9 @@ private:
     Textures textures_;
     /// From content coordinates to the window's pixels.
     Transform stretch_;
+    Occlusion occlusion_;
+    /// For each sprite of the frame, the patches to draw.
+    std::vector<Shown> shown_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

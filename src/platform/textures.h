@@ -8,6 +8,7 @@
 
 #include "engine/draw_list.h"
 #include "platform/fonts.h"
+#include "platform/patches.h"
 #include "platform/sdl.h"
 
 namespace kestrune {
@@ -16,7 +17,7 @@ struct Texture {
     /// Null, and without patches, for a text that covers no pixel.
     Handle<SDL_Texture, SDL_DestroyTexture> pixels;
     /// The parts that are worth drawing.
-    std::vector<Rect> patches;
+    std::vector<Patch> patches;
 };
 
 /// Makes each picture and each text into a texture once, and keeps those that were drawn most recently.
