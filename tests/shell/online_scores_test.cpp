@@ -194,6 +194,81 @@ TEST_F(OnlineScores, ShowsSubmitsAndSharesTheTotalOfTheFirstFiftyOneLevels) {
     EXPECT_THAT(game.heard(), IsEmpty());
 }
 
+TEST_F(OnlineScores, EachLanguageHasItsPicturesCornersAndTouchBoxes) {
+    struct Layout {
+        std::string picture;
+        std::string pressed;
+        Vec2 corner;
+        Rect box;
+    };
+    const auto layoutOf = [](int language) {
+        const std::string digit = language == 1 ? "" : std::to_string(language);
+        const std::string german = language == 3 ? "" : digit;  // two of the buttons have no German picture
+        const auto named = [](const std::string& base, const std::string& digit, Vec2 corner, Rect box) {
+            return Layout{base + digit + ".png", base + 'p' + digit + ".png", corner, box};
+        };
+        constexpr std::array<float, kLanguages> kSubmitLeft{0, 20, 10, 0, 20};
+        return std::vector<Layout>{
+            named("lf", digit, {600, 0}, {620, 15, 980, 67}),
+            named("lg", digit, {1100, 0}, {1120, 15, 1240, 67}),
+            named("sh", german, {kSubmitLeft.at(language - 1), 350}, {20, 370, 380, 417}),
+            named("sl", digit, {20, 530}, {40, 550, 400, 597}),
+            named("sf", german, {20, 440}, {40, 460, 400, 507})};
+    };
+    for (int language = 1; language <= kLanguages; ++language) {
+        SCOPED_TRACE(language);
+        TestGame other({.scene = "risultati",
+                        .stored = {{"language", "lang", language}},
+                        .settings = settings(),
+                        .network = &network});
+        const std::vector<Layout> layout = layoutOf(language);
+        other.tap(layout[0].picture);
+        awaitAnswers();
+        for (int frame = 0; frame < 90 && !other.sees(layout[2].picture); ++frame) {
+            other.wait(kFrame);
+            awaitAnswers();
+        }
+        EXPECT_THAT(takeAlerts(other), ElementsAre(kLoggedIn));
+
+        for (const auto& [picture, pressed, corner, box] : layout) {
+            SCOPED_TRACE(picture);
+            const Image* image = other.find(picture);
+            ASSERT_NE(image, nullptr);
+            const Vec2 centre{corner.x + image->size().x / 2, corner.y + image->size().y / 2};
+            EXPECT_THAT(other.look(picture), At(centre.x, centre.y));
+            // The corners of the box hold the press, and a step beyond them ends it.
+            other.press(centre);
+            other.moveTo({box.left, box.top});
+            other.moveTo({box.right, box.bottom});
+            EXPECT_THAT(other.look(pressed), At(centre.x, centre.y));
+            other.moveTo({box.right + 1, box.bottom});
+            other.release();
+            EXPECT_TRUE(other.sees(picture));
+        }
+        awaitAnswers();
+        EXPECT_THAT(takeAlerts(other), IsEmpty()) << "a press that was called off does nothing";
+    }
+}
+
+TEST_F(OnlineScores, ASubmitNeedNotWaitForTheServiceToAnswerTheLogin) {
+    server.reply(kLoginRoute, {.body = R"({"ok": true})", .withheld = true});
+    game.tap(kLogIn);
+    awaitAnswers();
+    for (int frame = 0; frame < 90 && server.requests(kLoginRoute).empty(); ++frame) {
+        game.wait(kFrame);
+        await([this] { return network.idle() || !server.requests(kLoginRoute).empty(); });
+    }
+    EXPECT_THAT(takeAlerts(game), ElementsAre(kLoggedIn));
+
+    game.tap(kSubmit);
+    await([this] { return !game.device().alerts.empty(); });
+    EXPECT_THAT(takeAlerts(game), ElementsAre("Success: Your score was successfully submitted online."));
+    EXPECT_EQ(json::parse(server.requests(kSubmitRoute).at(0).body)["player"]["id"], "77");
+    server.breakSilence();
+    awaitAnswers();
+    EXPECT_THAT(takeAlerts(game), IsEmpty());
+}
+
 TEST_F(OnlineScores, NoBadReplyPassesForSuccessOrLeavesItsButtonDead) {
     for (const auto& [button, route] : {std::pair{kLogIn, kCodeRoute},
                                         {kLogIn, kStatusRoute},
