@@ -18,6 +18,7 @@ protected:
     LevelScene(App& app, LevelId id, const ExitTransitions& transitions)
         : Scene(app.engine.stage), app_(app), id_(id), exits_(app, id, transitions) {
         app.extt = BackKeyMode::Ignored;
+        if (id.scored()) app.progress.score.keep(id.scoreKey(), 0, Write::IfAbsent);
     }
 
     App& app_;

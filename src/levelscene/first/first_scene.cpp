@@ -25,9 +25,7 @@ constexpr int kFinishChannel = 8;
 class FirstScene : public LevelScene {
 public:
     FirstScene(App& app, LevelId id, const FirstLevel& level)
-        : LevelScene(app, id, kTransitions), level_(level) {
-        app.progress.score.keep(id.scoreKey(), 0, Write::IfAbsent);
-    }
+        : LevelScene(app, id, kTransitions), level_(level) {}
 
     void enter() override {
         LevelScene::enter();

@@ -44,7 +44,6 @@ private:
 
 SecondScene::SecondScene(App& app, LevelId id, const SecondLevel& level)
     : LevelScene(app, id, kTransitions), level_(level), board_(app, view().add(), physics_, exits_) {
-    if (id.scored()) app.progress.score.keep(id.scoreKey(), 0, Write::IfAbsent);
     addImage(board_.field, level.backdrop, topLeft({0, 0}));
     addHud();
     addGadgets();
