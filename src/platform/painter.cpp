@@ -76,7 +76,7 @@ void Painter::findWhatIsShown(const std::vector<Sprite>& sprites) {
         const Transform toWindow = stretch_ * sprite.transform;
         const Rect visible = stretch_.bounds(sprite.clip).intersection(window);
         // A turned or faded picture hides nothing for certain.
-        const bool hides = sprite.tint.alpha >= 1 && toWindow.xAxis.y == 0 && toWindow.yAxis.x == 0;
+        const bool hides = sprite.tint.alpha >= 1 && toWindow.upright();
         for (const Patch& patch : texture->patches) {
             const Rect scaled{patch.area.left * sprite.size.x, patch.area.top * sprite.size.y,
                               patch.area.right * sprite.size.x, patch.area.bottom * sprite.size.y};
