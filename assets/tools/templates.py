@@ -13,7 +13,7 @@ SVG = "{http://www.w3.org/2000/svg}"
 ET.register_namespace("", SVG[1:-1])
 
 VARIABLE = re.compile(r"var\(--([\w-]+)\)")
-SHARED_PART = re.compile(r"\.\./shared/\w+\.svg(?=#)")
+COMMON_PART = re.compile(r"\.\./common/\w+\.svg(?=#)")
 BASELINE = 0.3  # in ems, below the middle of a line
 
 
@@ -22,13 +22,13 @@ class Templates:
         self._folder = source / "pictures"
         self._pictures = pictures
         self._font = font
-        palette = (self._folder / "shared/palette.css").read_text(encoding="utf-8")
+        palette = (self._folder / "common/palette.css").read_text(encoding="utf-8")
         self._palette = dict(re.findall(r"--([\w-]+):\s*([^;]+);", palette))
         self._texts = configparser.ConfigParser(interpolation=None)
         self._texts.read_string((source / "texts.ini").read_text(encoding="utf-8"), "texts.ini")
-        self._shared = {
+        self._common = {
             part.get("id"): part
-            for path in sorted(self._folder.glob("shared/*.svg"))
+            for path in sorted(self._folder.glob("common/*.svg"))
             for part in _parse(path).iterfind(".//*[@id]")
         }
 
@@ -43,7 +43,7 @@ class Templates:
         picture = self._pictures[name]
         root = _parse(self._folder / f"{picture.template}.svg")
         self._apply(root, picture.settings)
-        self._add_shared_parts(root, picture.settings)
+        self._add_common_parts(root, picture.settings)
         for text in root.findall(f".//{SVG}text[@data-box]"):
             self._set_text(text, picture.settings["lang"])
         for number, image in enumerate(root.findall(f".//{SVG}image")):
@@ -56,7 +56,7 @@ class Templates:
         def fill(text):
             return VARIABLE.sub(lambda match: fill(self._value(match[1], settings)), text)
 
-        element.attrib = {key: SHARED_PART.sub("", fill(value)) for key, value in element.items()}
+        element.attrib = {key: COMMON_PART.sub("", fill(value)) for key, value in element.items()}
         element.text = element.text and fill(element.text)
         element[:] = [child for child in element if _holds(child.get("data-if", ""), settings)]
         for child in element:
@@ -71,12 +71,12 @@ class Templates:
             raise ValueError(f"--{name} is neither a setting nor in the palette")
         return value
 
-    def _add_shared_parts(self, root, settings):
+    def _add_common_parts(self, root, settings):
         defs = ET.SubElement(root, f"{SVG}defs")
         while missing := _missing_ids(root):
-            if (name := min(missing)) not in self._shared:
+            if (name := min(missing)) not in self._common:
                 raise ValueError(f"nothing has the id {name}")
-            defs.append(copy.deepcopy(self._shared[name]))
+            defs.append(copy.deepcopy(self._common[name]))
             self._apply(defs[-1], settings)
 
     def _set_text(self, element, language):
