@@ -18,6 +18,10 @@ void Tutorials::answer(Cue cue) {
     for (const Page& page : pages_) {
         for (const Fade& fade : page.record.fades) {
             if (fade.on != cue) continue;
+            if (fade.shows) {
+                page.picture.visible = true;
+                page.picture.alpha = 0;
+            }
             if (fade.time == Duration::zero()) page.picture.alpha = fade.alpha;
             // Even a fade of no time is started, so that it overrules one that is still running.
             page.picture.tweenTo({.alpha = fade.alpha, .time = fade.time, .delay = fade.delay});

@@ -16,7 +16,7 @@ public:
     Tutorials(std::span<const Tutorial> records, Language language, Node& back, Node& front);
 
     void answer(Cue cue);
-    /// For the rest of the attempt.
+    /// For the rest of the attempt, unless a cue shows a picture again.
     void hide();
 
 private:

@@ -130,10 +130,17 @@ struct Fade {
     float alpha = 0;
     Duration time{};
     Duration delay{};
+    /// Shows the picture again even after the launch has hidden it, and fades it in from transparent.
+    bool shows = false;
 };
 
 constexpr Fade fadesIn(Cue on, Duration time, Duration delay = {}) {
     return {on, 1, time, delay};
+}
+
+/// Unlike a plain fade-in, this one also brings the picture back during the flight.
+constexpr Fade showsAndFadesIn(Cue on, Duration time) {
+    return {on, 1, time, {}, true};
 }
 
 constexpr Fade fadesOut(Cue on, Duration time = 200ms) {

@@ -24,7 +24,7 @@ const FirstLevel incL9{
             {.number = 8,
              .at = {520, 400},
              .appears = std::nullopt,
-             .fades = {fadesIn(Cue::BounceEditorOpened, 500ms), goesAtOnce(Cue::Confirmed)}},
+             .fades = {showsAndFadesIn(Cue::BounceEditorOpened, 500ms), goesAtOnce(Cue::Confirmed)}},
         },
     .pauseMenuFrom = Side::Below,
 };

@@ -198,5 +198,18 @@ TEST(FirstTutorials, EachAnswersItsOwnCues) {
     }
 }
 
+TEST(FirstTutorials, TheBounceEditorBringsItsOwnPictureBackDuringTheFlight) {
+    TestGame game({.scene = "incL9"});
+    game.wait(kEditorOpens);
+    game.tap(kPlay);
+    game.tap({336, 601});  // before the ball reaches the platform
+    EXPECT_FALSE(game.sees("tut8.png"));
+    game.wait(250ms);
+    EXPECT_NEAR(game.look("tut8.png").alpha, 0.5, 0.1);
+    EXPECT_THAT(tutorialsOf(game), ElementsAre("tut8.png"));
+    game.tap("conf.png");
+    EXPECT_FALSE(game.sees("tut8.png"));
+}
+
 }  // namespace
 }  // namespace kestrune::first
