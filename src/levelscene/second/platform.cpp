@@ -30,8 +30,10 @@ void SingleUsePlatform::makeSolid(Node& picture, float bounce) {
 }
 
 void SingleUsePlatform::onContact(Node& picture) {
-    board_.app.sounds.play(board_.app.sounds.bounce, record_.hitChannel);
+    // The end of the same contact, or another before the platform has given way, is still the one hit,
+    // whose knock plays on.
     if (std::exchange(wasHit_, true)) return;
+    board_.app.sounds.play(board_.app.sounds.bounce, record_.hitChannel);
     picture.tweenTo({.alpha = 0, .time = kGiveWayTime, .onDone = [this, &picture] {
                          board_.physics.removeBody(picture);
                      }});

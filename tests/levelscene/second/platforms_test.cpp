@@ -37,7 +37,7 @@ TEST(SecondPlatform, DeflectsOnceOnItsChannelAndThenLetsTheBallThrough) {
         Bench game(level);
         EXPECT_NEAR(rebound(game), 0.55, 0.05);
         game.wait(100ms);
-        EXPECT_THAT(game.heard(), Each(Heard{"bounce.mp3", channel}));
+        EXPECT_THAT(game.heard(), IsEmpty()) << "the end of the same contact knocks again";
         EXPECT_TRUE(game.speaker().playing(channel));
         EXPECT_THAT(game.screen(), Each(testing::Field(&Seen::name, Not(testing::StartsWith("piatt")))));
 
