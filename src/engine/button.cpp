@@ -33,7 +33,7 @@ bool Button::handle(const Touch& touch) {
         return false;
     }
     if (touch.phase == TouchPhase::Began) {
-        takeTouchFocus();
+        if (holdsTouch) takeTouchFocus();
     } else if (!following_) {
         return false;
     }

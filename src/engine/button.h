@@ -12,6 +12,9 @@ class Button : public Image {
 public:
     /// A disabled button lets touches through as if it were a plain picture.
     std::function<bool()> enabled = [] { return true; };
+    /// Whether a touch that began on the button goes to it alone, wherever the finger goes. If not, the
+    /// button sees the touch only while the finger is over it, and a release elsewhere goes to what is there.
+    bool holdsTouch = true;
 
 protected:
     /// An empty `pressed` stands for a button that looks the same while held.

@@ -21,7 +21,8 @@ class OlderLevelSelect : public Screen {
 public:
     explicit OlderLevelSelect(App& app) : Screen(app) {
         addImage(view(), "bg4n.png", topLeft({0, 0}));
-        addHandMadeBackButton("gamepacks");
+        // It lets a touch that began on it go on to pick a level.
+        addHandMadeBackButton("gamepacks").holdsTouch = false;
         for (int level = 1; level <= kLevelsPerPack; ++level) addLevel({kPack, level});
     }
 

@@ -23,15 +23,15 @@ Button& Screen::addBackButton(std::function<void()> action) {
         {.image = "back.png", .pressedImage = "backp.png", .at = {95, 715}, .action = std::move(action)});
 }
 
-void Screen::addHandMadeBackButton(std::string_view scene) {
-    addHandButton(view(), {.image = "back.png",
-                           .pressedImage = "backp.png",
-                           .at = topLeft({20, 640}),
-                           .box = TouchBox::fixed({30, 650, 160, 780}),
-                           .action = [this, scene = std::string(scene)] {
-                               app_.sounds.click();
-                               go(scene, {Effect::CrossFade, 500ms});
-                           }});
+HandButton& Screen::addHandMadeBackButton(std::string_view scene) {
+    return addHandButton(view(), {.image = "back.png",
+                                  .pressedImage = "backp.png",
+                                  .at = topLeft({20, 640}),
+                                  .box = TouchBox::fixed({30, 650, 160, 780}),
+                                  .action = [this, scene = std::string(scene)] {
+                                      app_.sounds.click();
+                                      go(scene, {Effect::CrossFade, 500ms});
+                                  }});
 }
 
 Button& Screen::addForwardButton(Vec2 centre, std::function<void()> action) {

@@ -25,7 +25,7 @@ protected:
     /// The arrow that points left, in the lower left corner.
     Button& addBackButton(std::function<void()> action);
     /// The same arrow as a hand-made button. It clicks, and cross-fades to `scene`.
-    void addHandMadeBackButton(std::string_view scene);
+    HandButton& addHandMadeBackButton(std::string_view scene);
     /// The arrow that points right.
     Button& addForwardButton(Vec2 centre, std::function<void()> action);
 

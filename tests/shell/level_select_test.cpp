@@ -127,11 +127,24 @@ TEST(OlderLevelSelect, ShowsThreeSlotsUnderEachOpenLevelAndDimsTheLateLockedOnes
 }
 
 TEST(OlderLevelSelect, OpensALevelOnAReleaseAndClicksForTheEarlyOnes) {
-    for (const auto& [level, clicks] : {std::pair{2, 1}, {3, 1}, {11, 1}, {12, 0}}) {
+    const Vec2 backdrop{640, 780};
+    const Vec2 backButton{95, 715};
+    struct Case {
+        int level;
+        /// With none, the touch begins on the icon itself.
+        std::optional<Vec2> from;
+        int clicks;
+    };
+    for (const auto& [level, from, clicks] : {Case{2, {}, 1},
+                                              {3, backdrop, 1},
+                                              {4, backButton, 1},
+                                              {11, backdrop, 1},
+                                              {12, backdrop, 0},
+                                              {20, backButton, 0}}) {
         const std::string number = std::to_string(level);
         TestGame game({.scene = "dark", .stored = {{"stelle", "cposs" + number, 1}}});
         const Vec2 icon = game.look("level" + number + ".png").centre;
-        game.drag(level == 2 ? icon : Vec2{640, 780}, icon);
+        game.drag(from.value_or(icon), icon);
         EXPECT_EQ(game.scene(), "colL" + number);
         EXPECT_EQ(game.app().engine.scenes.transition(), (Transition{Effect::SlideDown, 500ms}));
         EXPECT_THAT(game.heard(), SizeIs(clicks));
