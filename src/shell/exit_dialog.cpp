@@ -15,15 +15,15 @@ constexpr Localized<> kQuit{{"Exit ", "Esci ", "Raus ", "Salir ", "Sortez "}};
 constexpr auto kGrowTime = 1000ms;
 constexpr auto kFadeTime = 500ms;
 
-Button& addAnswer(Node& parts, std::string_view label, const char* pressedImage, float y,
-                  std::function<void()> action) {
-    return addKitButton(parts, {.image = "menubuttnp2.png",
-                                .pressedImage = pressedImage,
-                                .at = {640, y},
-                                .label = std::string(label),
-                                .labelSize = 65,
-                                .embossed = true,
-                                .action = std::move(action)});
+void addAnswer(Node& parts, std::string_view label, const char* pressedImage, float y,
+               std::function<void()> action) {
+    addKitButton(parts, {.image = "menubuttnp2.png",
+                         .pressedImage = pressedImage,
+                         .at = {640, y},
+                         .label = std::string(label),
+                         .labelSize = 65,
+                         .embossed = true,
+                         .action = std::move(action)});
 }
 
 }  // namespace
@@ -36,12 +36,9 @@ void ExitDialog::gotoexit() {
     const Language language = app_.progress.lang();
     addImage(parts, "ext.png", {640, 300});
     addText(parts, kQuestion[language], artBrush(42), {640, 180});
-    const auto isOpen = [this, &parts] { return open_ == &parts; };
-    addAnswer(parts, kStay[language], "menubuttn2.png", 280, [this, &parts] { stay(parts); }).enabled =
-        isOpen;
-    addAnswer(parts, kQuit[language], "menubuttn3.png", 410, [this] {
-        app_.engine.platform.device.quit();
-    }).enabled = isOpen;
+    // Both answers work until the fade after Continue has taken them away.
+    addAnswer(parts, kStay[language], "menubuttn2.png", 280, [this, &parts] { stay(parts); });
+    addAnswer(parts, kQuit[language], "menubuttn3.png", 410, [this] { app_.engine.platform.device.quit(); });
 
     for (const auto& part : parts.children()) {
         part->tweenFrom({.scale = 0.1F, .time = kGrowTime, .ease = Ease::ElasticOut});

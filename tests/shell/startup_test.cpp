@@ -65,14 +65,34 @@ TEST(ExitDialog, OpensOnceInThePlayersLanguageAndQuits) {
     EXPECT_TRUE(game.device().hasQuit);
 }
 
-TEST(ExitDialog, OneThatFadesAwayIsDeadAndLeavesTheNextAlone) {
+TEST(ExitDialog, ItsExitStillQuitsWhileItFadesAwayAfterContinue) {
+    for (const Duration fading : {Duration{}, Duration{100ms}, Duration{400ms}}) {
+        TestGame game({.scene = "menu"});
+        game.pressBackKey();
+        game.wait(1s);
+        game.tap("Continue ");
+        game.wait(fading);
+        game.tap("Exit ");
+        EXPECT_TRUE(game.device().hasQuit)
+            << std::chrono::duration_cast<std::chrono::milliseconds>(fading).count();
+    }
+
+    TestGame game({.scene = "menu"});
+    game.pressBackKey();
+    game.wait(1s);
+    game.tap("Continue ");
+    game.wait(500ms);
+    EXPECT_FALSE(game.sees("Exit "));
+    game.tap({640, 410});
+    EXPECT_FALSE(game.device().hasQuit) << "once it has faded away, it is gone";
+}
+
+TEST(ExitDialog, OneThatFadesAwayLeavesTheNextAlone) {
     TestGame game({.scene = "menu"});
     game.pressBackKey();
     game.wait(1s);
     game.tap("Continue ");
     game.wait(100ms);
-    game.tap("Exit ");
-    EXPECT_FALSE(game.device().hasQuit);
 
     game.pressBackKey();
     game.wait(200ms);
