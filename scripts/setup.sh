@@ -27,12 +27,27 @@ install_missing() {
     done
     ((${#missing[@]})) || return 0
 
-    echo "Installing ${missing[*]}" >&2
     local as_root=()
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! sudo_works; then
+            echo "Missing packages: ${missing[*]}" >&2
+            echo "Install them as root, then run this again: apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
+    echo "Installing ${missing[*]}" >&2
     "${as_root[@]}" apt-get update >&2
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends "${missing[@]}" >&2
+}
+
+# Whether sudo lets this user act as root: without a password, or with one asked on a terminal.
+sudo_works() {
+    command -v sudo > /dev/null || return 1
+    sudo -n true 2> /dev/null && return 0
+    { : < /dev/tty; } 2> /dev/null || return 1
+    sudo -v 2> /dev/null
 }
 
 # configure FOLDER [cmake options]
