@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
 #include "support/test_platform.h"
 #include "support/virtual_display.h"
 
@@ -111,6 +116,28 @@ TEST(Program, SaysInOneLineWhyItCannotRun) {
         EXPECT_EQ(program.finish(), c.status) << c.cause;
         EXPECT_THAT(program.output(), testing::AllOf(HasSubstr(c.cause), MatchesRegex("kestrune: [^\n]*\n")));
     }
+}
+
+TEST(Program, ItsHelpDescribesEachOptionAsTheReadmeDoes) {
+    Process help({KESTRUNE_PROGRAM, "--help"});
+    ASSERT_EQ(help.finish(), 0) << help.output();
+    std::map<std::string, std::string> helpSays;
+    const std::regex helpLine(R"(  (--[a-z-]+ [A-Z]+) +(.+))");
+    std::istringstream helpText(help.output());
+    for (std::string line; std::getline(helpText, line);) {
+        if (std::smatch match; std::regex_match(line, match, helpLine)) helpSays[match[1]] = match[2];
+    }
+
+    std::ifstream readme(std::filesystem::path(KESTRUNE_SOURCES).parent_path() / "README.md");
+    const std::regex readmeLine(R"(\./play\.sh (--[a-z-]+ [A-Z]+) +(.+))");
+    int described = 0;
+    for (std::string line; std::getline(readme, line);) {
+        std::smatch match;
+        if (!std::regex_match(line, match, readmeLine)) continue;
+        ++described;
+        EXPECT_THAT(helpSays[match[1]], testing::StartsWith(match[2].str())) << match[1];
+    }
+    EXPECT_EQ(described, 2);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct Options {
 constexpr std::string_view kUsage = R"(Usage: kestrune [options]
 
   --data-dir DIR   keep the progress in DIR instead of the user's preference folder
-  --scene NAME     start on that scene, for example settingsV, incL7 or colL12
+  --scene NAME     start as usual, then show the scene NAME, for example settingsV, incL7 or colL12
   --help           show this text
   --version        show the version
 )";
