@@ -33,10 +33,7 @@ check() {
         'set -euo pipefail; source "$0/setup.sh"; install_missing "$@"' "$work" "$@" 2>&1 < /dev/null) ||
         status=$?
     calls=$(< "$work/calls")
-    if ((status != expected)); then
-        echo "$name: exit status $status, not $expected; it said: $output"
-        failures=$((failures + 1))
-    fi
+    ((status == expected)) || fail "$name: exit status $status, not $expected; it said: $output"
 }
 
 fail() {

@@ -65,12 +65,17 @@ TEST(ExitDialog, OpensOnceInThePlayersLanguageAndQuits) {
     EXPECT_TRUE(game.device().hasQuit);
 }
 
+/// Opens the exit dialog, lets it come in and answers Continue, which starts its fade.
+void openAndContinue(TestGame& game) {
+    game.pressBackKey();
+    game.wait(1s);
+    game.tap("Continue ");
+}
+
 TEST(ExitDialog, ItsExitStillQuitsWhileItFadesAwayAfterContinue) {
     for (const Duration fading : {Duration{}, Duration{100ms}, Duration{400ms}}) {
         TestGame game({.scene = "menu"});
-        game.pressBackKey();
-        game.wait(1s);
-        game.tap("Continue ");
+        openAndContinue(game);
         game.wait(fading);
         game.tap("Exit ");
         EXPECT_TRUE(game.device().hasQuit)
@@ -78,9 +83,7 @@ TEST(ExitDialog, ItsExitStillQuitsWhileItFadesAwayAfterContinue) {
     }
 
     TestGame game({.scene = "menu"});
-    game.pressBackKey();
-    game.wait(1s);
-    game.tap("Continue ");
+    openAndContinue(game);
     game.wait(500ms);
     EXPECT_FALSE(game.sees("Exit "));
     game.tap({640, 410});
@@ -89,9 +92,7 @@ TEST(ExitDialog, ItsExitStillQuitsWhileItFadesAwayAfterContinue) {
 
 TEST(ExitDialog, OneThatFadesAwayLeavesTheNextAlone) {
     TestGame game({.scene = "menu"});
-    game.pressBackKey();
-    game.wait(1s);
-    game.tap("Continue ");
+    openAndContinue(game);
     game.wait(100ms);
 
     game.pressBackKey();
